@@ -27,14 +27,9 @@ struct DecimalFloat {
     // Display format selector; the number of places lives in the calculator.
     enum class Format { fix, sci, eng };
 
-    // A computed value with the overflow flag: true exactly when the rounded
-    // result would reach 10^100 in magnitude and the value was clamped.
-    struct Rounded {
-        DecimalFloat value;
-        bool overflow = false;
-
-        friend bool operator==(const Rounded&, const Rounded&) = default;
-    };
+    // A computed value with the overflow flag (defined below the class,
+    // where DecimalFloat is complete).
+    struct Rounded;
 
     static constexpr std::uint64_t kMinMantissa = 1'000'000'000ULL;
     static constexpr std::uint64_t kMaxMantissa = 9'999'999'999ULL;
@@ -86,6 +81,15 @@ struct DecimalFloat {
     static Rounded fromDD(const DD& x) noexcept;
 
     friend bool operator==(const DecimalFloat&, const DecimalFloat&) = default;
+};
+
+// The overflow flag is true exactly when the rounded result would reach
+// 10^100 in magnitude and the value was clamped.
+struct DecimalFloat::Rounded {
+    DecimalFloat value;
+    bool overflow = false;
+
+    friend bool operator==(const Rounded&, const Rounded&) = default;
 };
 
 // 10^k as an unsigned 128-bit integer, 0 <= k <= 38.
