@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/LCD.h"
+#include "ui/Colour.h"
+#include "ui/LegendText.h"
+
+#include <QImage>
+
+namespace vexor {
+
+// Off-screen renders for tools and tests. Images are premultiplied ARGB at
+// 72 dots per inch with the given device pixel ratio, so one point is `dpr`
+// pixels.
+
+// The display `width` points wide (height by the display's aspect ratio).
+// A width or ratio of zero or less gives a null image.
+QImage renderLCD(const LCD& lcd, double width, double dpr);
+
+// One legend at its natural size plus `padding` points on every side, in
+// `foreground` on a `background` fill. A ratio of zero or less gives a null
+// image.
+QImage renderLegend(const LegendText& legend, double dpr, Colour foreground, Colour background, double padding);
+
+} // namespace vexor
