@@ -176,20 +176,6 @@ DecimalFloat::Rounded DecimalFloat::divide(const DecimalFloat& x, const DecimalF
     return finish(negative, q1 + (2 * r1 >= y.mantissa ? 1 : 0), g - 1);
 }
 
-int DecimalFloat::compare(const DecimalFloat& x, const DecimalFloat& y) noexcept {
-    // Zero is never negative, so differing signs decide at once.
-    if (x.negative != y.negative) return x.negative ? -1 : 1;
-    int c;
-    if (x.mantissa == 0 || y.mantissa == 0) {
-        c = (x.mantissa != 0) - (y.mantissa != 0);
-    } else if (x.exponent != y.exponent) {
-        c = x.exponent < y.exponent ? -1 : 1;
-    } else {
-        c = (x.mantissa > y.mantissa) - (x.mantissa < y.mantissa);
-    }
-    return x.negative ? -c : c;
-}
-
 std::optional<std::int64_t> DecimalFloat::integerMagnitude(const DecimalFloat& x) noexcept {
     if (x.exponent < 0) return 0;
     if (x.exponent <= 9) {

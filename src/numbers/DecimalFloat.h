@@ -92,6 +92,21 @@ struct DecimalFloat::Rounded {
     friend bool operator==(const Rounded&, const Rounded&) = default;
 };
 
+// Inline: the stack tests and sorting call it on every step.
+inline int DecimalFloat::compare(const DecimalFloat& x, const DecimalFloat& y) noexcept {
+    // Zero is never negative, so differing signs decide at once.
+    if (x.negative != y.negative) return x.negative ? -1 : 1;
+    int c;
+    if (x.mantissa == 0 || y.mantissa == 0) {
+        c = (x.mantissa != 0) - (y.mantissa != 0);
+    } else if (x.exponent != y.exponent) {
+        c = x.exponent < y.exponent ? -1 : 1;
+    } else {
+        c = (x.mantissa > y.mantissa) - (x.mantissa < y.mantissa);
+    }
+    return x.negative ? -c : c;
+}
+
 // 10^k as an unsigned 128-bit integer, 0 <= k <= 38.
 UInt128 powerOfTen128(int k) noexcept;
 // Number of decimal digits of m (0 has none).

@@ -1,0 +1,281 @@
+// Speed of the ten-digit decimal arithmetic beside peer decimal libraries.
+//
+// Every implementation works on the same 1024 operand pairs: random ten-digit
+// mantissas, random signs, exponents spread over -20..20 so that sums overlap,
+// carry, cancel or leave the smaller operand behind. For each operation the
+// peers run first and DecimalFloat last; its counter `vs_fastest_peer` is its
+// time over the fastest peer's (target: at most 1.0), and a summary table is
+// printed when the run ends. numberCells is measured on the same numbers.
+
+#include "numbers/DecimalFloat.h"
+#include "numbers/DisplayFormat.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#ifdef VEXOR_BENCH_DECIMAL64
+#include <decimal/decimal>
+#endif
+#ifdef VEXOR_BENCH_CPP_DEC_FLOAT
+#include <boost/multiprecision/cpp_dec_float.hpp>
+#endif
+#ifdef VEXOR_BENCH_DECNUMBER
+#define DECNUMDIGITS 10
+#include <decNumber.h>
+#endif
+
+namespace {
+
+using vexor::DecimalFloat;
+
+constexpr std::size_t kOperands = 1024;
+
+struct OperandTable {
+    std::vector<DecimalFloat> x;
+    std::vector<DecimalFloat> y;
+};
+
+const OperandTable& operands() {
+    static const OperandTable table = [] {
+        std::mt19937_64 rng(20261216);
+        std::uniform_int_distribution<std::uint64_t> mantissa(DecimalFloat::kMinMantissa, DecimalFloat::kMaxMantissa);
+        std::uniform_int_distribution<int> exponent(-20, 20);
+        std::bernoulli_distribution negative(0.5);
+        OperandTable t;
+        for (std::size_t i = 0; i < kOperands; ++i) {
+            t.x.push_back({negative(rng), mantissa(rng), exponent(rng)});
+            t.y.push_back({negative(rng), mantissa(rng), exponent(rng)});
+        }
+        return t;
+    }();
+    return table;
+}
+
+// "-1234567891e-5" style text: mantissa digits and the exponent of the last digit.
+std::string scientificText(const DecimalFloat& v) {
+    return (v.negative ? "-" : "") + std::to_string(v.mantissa) + "e" + std::to_string(v.exponent - 9);
+}
+
+// Nanoseconds per operation of each implementation, by operation, kept for
+// the ratio counter and the closing summary.
+class Timings {
+public:
+    void record(const std::string& op, const std::string& impl, double ns) { ns_[op][impl] = ns; }
+
+    // Fastest peer (any implementation but DecimalFloat) measured so far for op.
+    std::pair<std::string, double> fastestPeer(const std::string& op) const {
+        std::pair<std::string, double> best{"", 0.0};
+        const auto found = ns_.find(op);
+        if (found == ns_.end()) return best;
+        for (const auto& [impl, ns] : found->second) {
+            if (impl == "DecimalFloat") continue;
+            if (best.first.empty() || ns < best.second) best = {impl, ns};
+        }
+        return best;
+    }
+
+    ~Timings() {
+        if (ns_.empty()) return;
+        std::printf("\nDecimalFloat against the fastest peer (ratio <= 1.0 is the target)\n");
+        std::printf("%-10s %14s %14s %-16s %8s\n", "operation", "DecimalFloat", "fastest peer", "(peer)", "ratio");
+        for (const char* op : {"add", "subtract", "multiply", "divide", "compare"}) {
+            const auto found = ns_.find(op);
+            if (found == ns_.end() || !found->second.count("DecimalFloat")) continue;
+            const double own = found->second.at("DecimalFloat");
+            const auto [peer, peerNs] = fastestPeer(op);
+            if (peer.empty()) {
+                std::printf("%-10s %11.2f ns %14s %-16s %8s\n", op, own, "-", "(none built)", "-");
+            } else {
+                std::printf("%-10s %11.2f ns %11.2f ns %-16s %8.2f\n", op, own, peerNs,
+                            ("(" + peer + ")").c_str(), own / peerNs);
+            }
+        }
+        for (const auto& [op, byImpl] : ns_) {
+            if (op.rfind("numberCells", 0) == 0) {
+                std::printf("%-22s %8.2f ns (target < 100 ns)\n", op.c_str(), byImpl.at("DecimalFloat"));
+            }
+        }
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> ns_;
+};
+
+Timings& timings() {
+    static Timings t;
+    return t;
+}
+
+// Runs op over the operand pairs, one pair per iteration, and records the
+// time per operation. Values are converted to the peer's type beforehand.
+template <class T, class Op>
+void measure(benchmark::State& state, const std::string& opName, const std::string& impl,
+             const std::vector<T>& x, const std::vector<T>& y, Op op) {
+    std::size_t i = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        auto r = op(x[i], y[i]);
+        benchmark::DoNotOptimize(r);
+        i = (i + 1) & (kOperands - 1);
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    if (state.iterations() == 0) return;
+    const double ns = std::chrono::duration<double, std::nano>(elapsed).count() /
+                      static_cast<double>(state.iterations());
+    timings().record(opName, impl, ns);
+    if (impl == "DecimalFloat") {
+        const auto [peer, peerNs] = timings().fastestPeer(opName);
+        if (!peer.empty()) state.counters["vs_fastest_peer"] = ns / peerNs;
+    }
+}
+
+// One implementation: its value type, the conversion of a DecimalFloat and
+// the five operations.
+struct Implementation {
+    std::string name;
+    std::function<void(benchmark::State&, const std::string&)> run;
+};
+
+template <class T, class Make, class Add, class Sub, class Mul, class Div, class Cmp>
+Implementation implementation(std::string name, Make make, Add add, Sub sub, Mul mul, Div div, Cmp cmp) {
+    auto values = std::make_shared<std::pair<std::vector<T>, std::vector<T>>>();
+    for (std::size_t i = 0; i < kOperands; ++i) {
+        values->first.push_back(make(operands().x[i]));
+        values->second.push_back(make(operands().y[i]));
+    }
+    return {name, [=](benchmark::State& state, const std::string& op) {
+                const auto& [x, y] = *values;
+                if (op == "add") measure(state, op, name, x, y, add);
+                if (op == "subtract") measure(state, op, name, x, y, sub);
+                if (op == "multiply") measure(state, op, name, x, y, mul);
+                if (op == "divide") measure(state, op, name, x, y, div);
+                if (op == "compare") measure(state, op, name, x, y, cmp);
+            }};
+}
+
+#ifdef VEXOR_BENCH_DECIMAL64
+// GCC's _Decimal64 (16 digits, libgcc's software decimal arithmetic),
+// through the library's thin std::decimal::decimal64 wrapper.
+Implementation decimal64Peer() {
+    using D = std::decimal::decimal64;
+    return implementation<D>(
+        "decimal64",
+        [](const DecimalFloat& v) {
+            const auto m = static_cast<long long>(v.mantissa);
+            return std::decimal::make_decimal64(v.negative ? -m : m, static_cast<int>(v.exponent - 9));
+        },
+        [](const D& a, const D& b) { return a + b; }, [](const D& a, const D& b) { return a - b; },
+        [](const D& a, const D& b) { return a * b; }, [](const D& a, const D& b) { return a / b; },
+        [](const D& a, const D& b) { return a < b ? -1 : (b < a ? 1 : 0); });
+}
+#endif
+
+#ifdef VEXOR_BENCH_CPP_DEC_FLOAT
+// Boost.Multiprecision cpp_dec_float with ten digits, expression templates off
+// so that each operation is evaluated where it stands.
+Implementation cppDecFloatPeer() {
+    using D = boost::multiprecision::number<boost::multiprecision::cpp_dec_float<10>,
+                                            boost::multiprecision::et_off>;
+    return implementation<D>(
+        "cpp_dec_float", [](const DecimalFloat& v) { return D(scientificText(v)); },
+        [](const D& a, const D& b) { return a + b; }, [](const D& a, const D& b) { return a - b; },
+        [](const D& a, const D& b) { return a * b; }, [](const D& a, const D& b) { return a / b; },
+        [](const D& a, const D& b) { return a.compare(b); });
+}
+#endif
+
+#ifdef VEXOR_BENCH_DECNUMBER
+// decNumber with a ten-digit context, half-up rounding and the exponent range
+// of the calculator.
+decContext& decNumberContext() {
+    static decContext context = [] {
+        decContext c;
+        decContextDefault(&c, DEC_INIT_BASE);
+        c.digits = 10;
+        c.emax = 99;
+        c.emin = -99;
+        c.round = DEC_ROUND_HALF_UP;
+        c.traps = 0;
+        return c;
+    }();
+    return context;
+}
+
+Implementation decNumberPeer() {
+    using D = decNumber;
+    return implementation<D>(
+        "decNumber",
+        [](const DecimalFloat& v) {
+            D d;
+            decNumberFromString(&d, scientificText(v).c_str(), &decNumberContext());
+            return d;
+        },
+        [](const D& a, const D& b) { D r; decNumberAdd(&r, &a, &b, &decNumberContext()); return r; },
+        [](const D& a, const D& b) { D r; decNumberSubtract(&r, &a, &b, &decNumberContext()); return r; },
+        [](const D& a, const D& b) { D r; decNumberMultiply(&r, &a, &b, &decNumberContext()); return r; },
+        [](const D& a, const D& b) { D r; decNumberDivide(&r, &a, &b, &decNumberContext()); return r; },
+        [](const D& a, const D& b) {
+            D r;
+            decNumberCompare(&r, &a, &b, &decNumberContext());
+            return decNumberIsZero(&r) ? 0 : (decNumberIsNegative(&r) ? -1 : 1);
+        });
+}
+#endif
+
+Implementation decimalFloatImplementation() {
+    using D = DecimalFloat;
+    return implementation<D>(
+        "DecimalFloat", [](const DecimalFloat& v) { return v; },
+        [](const D& a, const D& b) { return DecimalFloat::add(a, b); },
+        [](const D& a, const D& b) { return DecimalFloat::subtract(a, b); },
+        [](const D& a, const D& b) { return DecimalFloat::multiply(a, b); },
+        [](const D& a, const D& b) { return DecimalFloat::divide(a, b); },
+        [](const D& a, const D& b) { return DecimalFloat::compare(a, b); });
+}
+
+void numberCellsBenchmark(benchmark::State& state, DecimalFloat::Format format, int places, const std::string& name) {
+    const std::vector<DecimalFloat>& x = operands().x;
+    measure(state, name, "DecimalFloat", x, x,
+            [=](const DecimalFloat& v, const DecimalFloat&) { return vexor::numberCells(format, places, v, false); });
+}
+
+const bool registered = [] {
+    std::vector<Implementation> all;
+#ifdef VEXOR_BENCH_DECIMAL64
+    all.push_back(decimal64Peer());
+#endif
+#ifdef VEXOR_BENCH_CPP_DEC_FLOAT
+    all.push_back(cppDecFloatPeer());
+#endif
+#ifdef VEXOR_BENCH_DECNUMBER
+    all.push_back(decNumberPeer());
+#endif
+    all.push_back(decimalFloatImplementation()); // last, so that its ratio sees every peer
+    for (const char* op : {"add", "subtract", "multiply", "divide", "compare"}) {
+        for (const Implementation& impl : all) {
+            const std::string opName = op;
+            benchmark::RegisterBenchmark((opName + "/" + impl.name).c_str(),
+                                         [run = impl.run, opName](benchmark::State& state) { run(state, opName); });
+        }
+    }
+    using Format = DecimalFloat::Format;
+    for (const auto& [format, places, name] : std::vector<std::tuple<Format, int, std::string>>{
+             {Format::fix, 4, "numberCells/fix4"}, {Format::sci, 6, "numberCells/sci6"}, {Format::eng, 3, "numberCells/eng3"}}) {
+        benchmark::RegisterBenchmark(name.c_str(), [format = format, places = places, name = name](benchmark::State& state) {
+            numberCellsBenchmark(state, format, places, name);
+        });
+    }
+    return true;
+}();
+
+} // namespace
