@@ -51,6 +51,19 @@ inline std::int64_t limitExponent(std::int64_t e) noexcept {
     return e > kExponentLimit ? kExponentLimit : (e < -kExponentLimit ? -kExponentLimit : e);
 }
 
+// True for a non-zero value in the normal form; zeros are tested apart.
+inline bool inForm(const DecimalFloat& x) noexcept {
+    return x.mantissa - DecimalFloat::kMinMantissa <= DecimalFloat::kMaxMantissa - DecimalFloat::kMinMantissa &&
+           static_cast<std::uint64_t>(x.exponent) + 99 <= 198;
+}
+
+// A value built outside the arithmetic (restored, or made by hand) in normal
+// form, so that the arithmetic stays exact and defined for any fields.
+DecimalFloat inNormalForm(const DecimalFloat& x) noexcept {
+    if (inForm(x)) return x;
+    return DecimalFloat::normalize(x.negative, x.mantissa, limitExponent(x.exponent) - 9).value;
+}
+
 } // namespace
 
 UInt128 powerOfTen128(int k) noexcept {
@@ -103,8 +116,9 @@ DecimalFloat::Rounded DecimalFloat::normalize(bool negative, UInt128 magnitude,
 }
 
 DecimalFloat::Rounded DecimalFloat::add(const DecimalFloat& x, const DecimalFloat& y) noexcept {
-    if (x.mantissa == 0) return {y, false};
-    if (y.mantissa == 0) return {x, false};
+    if (x.mantissa == 0) return {inNormalForm(y), false};
+    if (y.mantissa == 0) return {inNormalForm(x), false};
+    if (!inForm(x) || !inForm(y)) [[unlikely]] return add(inNormalForm(x), inNormalForm(y));
     const bool yLarger = y.exponent > x.exponent;
     const DecimalFloat& l = yLarger ? y : x;
     const DecimalFloat& s = yLarger ? x : y;
@@ -140,6 +154,7 @@ DecimalFloat::Rounded DecimalFloat::subtract(const DecimalFloat& x, const Decima
 
 DecimalFloat::Rounded DecimalFloat::multiply(const DecimalFloat& x, const DecimalFloat& y) noexcept {
     if (x.mantissa == 0 || y.mantissa == 0) return {zero(), false};
+    if (!inForm(x) || !inForm(y)) [[unlikely]] return multiply(inNormalForm(x), inNormalForm(y));
     // The product of two ten-digit mantissas has 19 or 20 digits. It is
     // split at 10^9 with constant divisions only: y = yh x 10^5 + yl gives
     // x.y = (x.yh) x 10^5 + x.yl with both partial products below 10^15.
@@ -163,6 +178,7 @@ DecimalFloat::Rounded DecimalFloat::multiply(const DecimalFloat& x, const Decima
 DecimalFloat::Rounded DecimalFloat::divide(const DecimalFloat& x, const DecimalFloat& y) {
     if (y.mantissa == 0) throw Firmware::Failure(0);
     if (x.mantissa == 0) return {zero(), false};
+    if (!inForm(x) || !inForm(y)) [[unlikely]] return divide(inNormalForm(x), inNormalForm(y));
     // The quotient floor(mx x 10^20 / my) has 20 or 21 digits; its top part
     // q1 = floor(mx x 10^10 / my) holds the ten kept digits and the rounding
     // digit, and the remainder of q1 decides the rounding of a 20-digit
