@@ -43,13 +43,16 @@ struct Digits {
 };
 Digits smallArgumentStep(std::uint64_t a, std::int64_t b) noexcept;
 
-// tan theta for 0 < theta < 1 radian by pseudo-division with the arctangent
-// table and vector rotation. Fails when the rotation leaves no cosine.
+// tan theta for 0 <= theta < 1 radian by pseudo-division with the arctangent
+// table and vector rotation; an angle below 10^-7 is its own tangent. Fails
+// when the rotation leaves no cosine. The calculator calls it only with
+// reduced angles of at most pi/4; a larger angle goes through rotate and
+// fails where its cosine is zero.
 Working tanWorking(const Working& theta);
 
 // The rotation behind tangent and cotangent: tan = y / x x 10^-j with x and y
 // as integers (x already adjusted). Exposed for the trigonometric functions,
-// which need both quotients.
+// which need both quotients. The angle must lie in 10^-7 <= theta < 1.
 struct Rotation {
     std::uint64_t y;
     std::uint64_t x;

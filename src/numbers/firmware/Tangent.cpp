@@ -3,9 +3,12 @@
 
 #include "numbers/Failure.h"
 
+#include <cassert>
+
 namespace vexor::Firmware {
 
 Rotation tanRotation(const Working& theta) noexcept {
+    assert(theta.mantissa != 0 && theta.exponent < 0 && theta.exponent >= -7);
     std::array<std::uint64_t, 7> q{};
     std::uint64_t a = theta.mantissa;
     int start = static_cast<int>(-theta.exponent - 1);
@@ -47,6 +50,11 @@ Rotation tanRotation(const Working& theta) noexcept {
 Working tanWorking(const Working& thetaIn) {
     const Working theta = normalizeWorking(false, thetaIn.mantissa, thetaIn.exponent);
     if (theta.mantissa == 0 || theta.exponent < -7) return theta;
+    if (theta.exponent >= 0) {
+        // Outside the rotation's range: through the reduced sine and cosine.
+        const Pair p = rotate(theta, AngleMode::radians);
+        return divideWorking(p.sine, p.cosine);
+    }
     const Rotation r = tanRotation(theta);
     if (r.x <= 999) throw Failure(0);
     if (r.y >= r.x) return normalizeWorking(false, divideDigits(r.y, r.x), -r.j);
