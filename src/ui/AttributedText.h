@@ -41,7 +41,7 @@ struct AttributedText {
     std::vector<TextRun> runs;
 
     bool empty() const;
-    // Measured for drawing on `device` (nullptr: one point per pixel). The
+    // Measured for drawing on `device` (nullptr: pointDevice()). The
     // line's ascent and descent are those of its fonts, not of the inked
     // glyphs, so a line of "x" is as tall as a line of "Å".
     TextMetrics measure(const QPaintDevice* device = nullptr) const;

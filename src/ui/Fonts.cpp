@@ -37,13 +37,9 @@ const FontFace& fontFace(std::string_view postScriptName) {
 }
 
 const QPaintDevice* pointDevice() {
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        const int dotsPerMeter = 2835; // 72 dots per inch
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
+    // At the default resolution: Qt drops a font's letter spacing on
+    // devices whose resolution differs from it.
+    static const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
     return &device;
 }
 

@@ -35,8 +35,9 @@ const FontFace& fontFace(std::string_view postScriptName);
 // Family used for characters missing from the mapped family.
 QString fallbackFontFamily();
 
-// A drawing surface on which one point is one pixel (72 dots per inch),
-// for measuring text when no real device is at hand.
+// A drawing surface of the default resolution, for measuring text when no
+// real device is at hand. (Qt 6.4 ignores letter spacing on devices whose
+// resolution differs from the default, so off-screen images keep it too.)
 const QPaintDevice* pointDevice();
 
 // A font of the face at `size` points of the interface, for drawing on

@@ -55,7 +55,7 @@ public:
     Legend::Weight weight() const { return weight_; }
     double tracking() const { return tracking_; }
 
-    // The row laid out for `device` (nullptr: one point per pixel). An empty
+    // The row laid out for `device` (nullptr: pointDevice()). An empty
     // markup lays out to nothing, zero by zero.
     Layout layout(const QPaintDevice* device = nullptr) const;
 

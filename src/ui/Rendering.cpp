@@ -14,9 +14,6 @@ namespace {
 QImage blankImage(QSizeF logical, double dpr) {
     const QSize pixels(static_cast<int>(std::ceil(logical.width() * dpr)), static_cast<int>(std::ceil(logical.height() * dpr)));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    const int dotsPerMeter = 2835; // 72 dots per inch: a point is a logical pixel
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     return image;

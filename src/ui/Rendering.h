@@ -9,8 +9,8 @@
 namespace vexor {
 
 // Off-screen renders for tools and tests. Images are premultiplied ARGB at
-// 72 dots per inch with the given device pixel ratio, so one point is `dpr`
-// pixels.
+// the default resolution with the given device pixel ratio; one point of
+// the interface is `dpr` pixels.
 
 // The display `width` points wide (height by the display's aspect ratio).
 // A width or ratio of zero or less gives a null image.

@@ -72,8 +72,6 @@ QImage keyboardSheet(double dpr) {
     const double margin = 24;
     QImage image(static_cast<int>((keyboard::kAreaWidth + 2 * margin) * dpr),
                  static_cast<int>((keyboard::kAreaHeight + 2 * margin) * dpr), QImage::Format_ARGB32_Premultiplied);
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
     image.setDevicePixelRatio(dpr);
     image.fill(kPanel.toQColor());
     QPainter painter(&image);
