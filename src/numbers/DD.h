@@ -21,7 +21,8 @@ struct DD {
     // Truncation toward zero after a relative bias of 10^-25 x |hi|, so that a
     // value a few units below an integer in its last place counts as that integer.
     static DD truncatedWithBias(const DD& x) noexcept;
-    // 10^k from a table built once, 0 <= k <= 130.
+    // 10^k from a table built once, 0 <= k <= 130 (an index outside is
+    // clamped to the table).
     static const DD& powerOfTen(int k) noexcept;
 
     friend bool operator==(const DD&, const DD&) = default;

@@ -54,15 +54,19 @@ struct DecimalFloat {
     // digits. Never fails.
     static Rounded normalize(bool negative, UInt128 magnitude, std::int64_t exponent) noexcept;
 
-    // Exact sum, difference and product, rounded once.
+    // Exact sum, difference and product, rounded once. An operand whose
+    // fields are outside the normal form (say, restored from elsewhere)
+    // counts as its value brought to normal form first; nothing traps.
     static Rounded add(const DecimalFloat& x, const DecimalFloat& y) noexcept;
     static Rounded subtract(const DecimalFloat& x, const DecimalFloat& y) noexcept;
     static Rounded multiply(const DecimalFloat& x, const DecimalFloat& y) noexcept;
     // x / y, rounded once from a quotient carrying ten digits below the
-    // rounding position. A zero divisor throws Firmware::Failure (code 0).
+    // rounding position (the same result as rounding the exact quotient).
+    // A zero divisor throws Firmware::Failure (code 0), also for 0 / 0.
     static Rounded divide(const DecimalFloat& x, const DecimalFloat& y);
 
-    // -1, 0 or +1 as x is less than, equal to or greater than y.
+    // -1, 0 or +1 as x is less than, equal to or greater than y; zero lies
+    // between the negative and the positive numbers. Normal-form operands.
     static int compare(const DecimalFloat& x, const DecimalFloat& y) noexcept;
 
     // The integer part of |x|; no value when the exponent is above 17.

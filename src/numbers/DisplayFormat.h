@@ -9,6 +9,8 @@
 
 namespace vexor {
 
+// Places outside 0-9 count as the nearest of them throughout this file.
+//
 // Integer and fraction digits of x shown in FIX with the given places, or
 // nothing when x is too large, too small, or rounds to zero at those places
 // (the display then falls back to SCI).
@@ -36,7 +38,10 @@ DisplayCells sciCells(int places, const DecimalFloat& x);
 DisplayCells engCells(int places, const DecimalFloat& x);
 
 // Lays out sign, digits, an optional exponent and the point into 11 cells,
-// marking digit groups of three before the point with commas.
+// marking digit groups of three before the point with commas (counted over
+// all the integer digits). Digits beyond the last usable cell (7 with an
+// exponent, 10 without) are not shown; a one-character exponent goes into
+// the last cell.
 struct CellExponent {
     bool negative = false;
     std::string_view digits; // the last two characters are shown

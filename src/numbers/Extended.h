@@ -34,12 +34,20 @@ struct Extended {
     // Half-up rounding to ten digits with the overflow clamp and underflow.
     static DecimalFloat::Rounded toDecimal(const Extended& x) noexcept;
 
+    // Sum with one guard digit for a difference: the exact result truncated
+    // to thirteen digits, except that an operand more than thirteen places
+    // below the other's first digit in a difference is ignored. Exponents
+    // are plain 64-bit integers: callers keep them far from the type's limits.
     static Extended add(const Extended& x, const Extended& y) noexcept;
     static Extended subtract(const Extended& x, const Extended& y) noexcept;
+    // Product accumulated digit by digit over y, dropping the digit shifted
+    // out at every step: at most two units below the truncated exact product.
     static Extended multiply(const Extended& x, const Extended& y) noexcept;
-    // The divisor must be non-zero: callers test it and raise their own error.
+    // Truncated quotient. Callers test the divisor for zero and raise their
+    // own error; a zero divisor that slips through gives zero, never a trap.
     static Extended divide(const Extended& x, const Extended& y) noexcept;
-    // Square root of a non-negative value, truncated to thirteen digits.
+    // Square root truncated to thirteen digits; zero for zero and for a
+    // negative value (callers raise their own error for those).
     static Extended squareRoot(const Extended& x) noexcept;
 
     friend bool operator==(const Extended&, const Extended&) = default;

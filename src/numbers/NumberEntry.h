@@ -25,7 +25,8 @@ struct NumberEntry {
 };
 
 // The keyed number's value, rounded through DecimalFloat::normalize (with its
-// overflow flag). Unparsable parts count as zero; never fails.
+// overflow flag). An unparsable mantissa gives zero and an unparsable
+// exponent adds nothing; a mantissa of any length rounds correctly. Never fails.
 DecimalFloat::Rounded decimalValue(const NumberEntry& entry);
 // The cells that show the entry while it is keyed.
 DisplayCells entryCells(const NumberEntry& entry);
