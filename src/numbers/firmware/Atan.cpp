@@ -15,9 +15,8 @@ Working atanCore(const Working& x) noexcept {
     std::uint64_t bigX = kTen12;
     std::uint64_t y = x.mantissa;
     for (auto j = static_cast<int>(-x.exponent); j <= 6; ++j) {
-        const std::uint64_t p = powerOfTen(2 * j);
         while (y >= bigX) {
-            const std::uint64_t nextX = bigX + y / p;
+            const std::uint64_t nextX = bigX + dividePow10(y, 2 * j);
             ++q[static_cast<std::size_t>(j)];
             y -= bigX;
             bigX = nextX;

@@ -83,8 +83,7 @@ ExpResult expWorking(const Working& xIn, bool wantMinusOne) noexcept {
     std::uint64_t f = m;
     std::optional<Working> minusOne;
     for (int i = 6; i >= 0; --i) {
-        const std::uint64_t p = powerOfTen(i);
-        for (std::uint64_t c = 0; c < q[i]; ++c) f = (f + f / p + kTen13) % kTen14;
+        for (std::uint64_t c = 0; c < q[i]; ++c) f = (f + dividePow10(f, i) + kTen13) % kTen14;
         f /= 10;
         if (!x.negative && wantMinusOne && !minusOne && k == 0) {
             // While no factor below has fired, e^x - 1 is f itself with all its

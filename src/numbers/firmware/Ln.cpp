@@ -24,9 +24,8 @@ Working kernel(std::uint64_t a, int start, std::int64_t b, bool negative) noexce
     // 1 - u is multiplied by (1 + 10^-i) as often as it stays at most 1.
     std::array<std::uint64_t, 7> q{};
     for (int i = start; i <= 6; ++i) {
-        const std::uint64_t p = powerOfTen(i);
         for (;;) {
-            const std::uint64_t g = a + a / p;
+            const std::uint64_t g = a + dividePow10(a, i);
             if (g < kTen13) {
                 a *= 10;
                 break;

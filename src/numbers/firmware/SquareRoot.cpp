@@ -22,7 +22,9 @@ Working squareRootWorking(const Working& xIn) {
         }
         if (i == 0) break;
         v *= 10;
-        f = p * (f / p) + (f % p) / 10;
+        // The trailing 5 moves one digit to the right: below 10^i the root
+        // always holds exactly 5 x 10^(i-1), which becomes 5 x 10^(i-2).
+        f -= i >= 2 ? 45 * powerOfTen(i - 2) : 5;
     }
     // The exponent halves rounding toward minus infinity (-3 gives -2).
     const std::int64_t e = x.exponent >= 0 ? x.exponent / 2 : -((-x.exponent + 1) / 2);

@@ -30,11 +30,10 @@ Rotation tanRotation(const Working& theta) noexcept {
     std::uint64_t x = kTen12;
     int j = 6;
     for (;;) {
-        const std::uint64_t p = powerOfTen(2 * j);
         for (std::uint64_t c = 0; c < q[static_cast<std::size_t>(j)]; ++c) {
             const std::uint64_t oldY = y;
             y = oldY + x;
-            x = (x + kTen14 - (oldY / p) % kTen14) % kTen14;
+            x = (x + kTen14 - dividePow10(oldY, 2 * j) % kTen14) % kTen14;
         }
         bool lowerZero = true;
         for (int l = 0; l < j; ++l) lowerZero = lowerZero && q[static_cast<std::size_t>(l)] == 0;

@@ -78,8 +78,14 @@ Working multiplyWorking(const Working& x, const Working& y) noexcept {
     if (x.mantissa == 0 || y.mantissa == 0) return Working{};
     // The digit-serial product that drops each shifted-out digit equals the
     // truncated full product: nested floors of divisions by ten compose.
-    const UInt128 product = static_cast<UInt128>(x.mantissa) * y.mantissa;
-    const auto acc = static_cast<std::uint64_t>(product / kTen12);
+    // floor(m1 m2 / 10^12) in 64-bit pieces: m = a 10^7 + b for both factors.
+    constexpr std::uint64_t kTen7 = 10'000'000ULL;
+    const std::uint64_t a1 = x.mantissa / kTen7;
+    const std::uint64_t b1 = x.mantissa % kTen7;
+    const std::uint64_t a2 = y.mantissa / kTen7;
+    const std::uint64_t b2 = y.mantissa % kTen7;
+    const std::uint64_t middle = a1 * b2 + b1 * a2 + (b1 * b2) / kTen7;
+    const std::uint64_t acc = a1 * a2 * 100 + middle / 100'000ULL;
     return normalizeWorking(x.negative != y.negative, acc, x.exponent + y.exponent);
 }
 

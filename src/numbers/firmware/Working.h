@@ -24,6 +24,33 @@ inline constexpr std::uint64_t kLn10Digits = 2'302'585'092'994ULL;
 // 10^k for 0 <= k <= 19, from a table built at compile time.
 std::uint64_t powerOfTen(int k) noexcept;
 
+// v / 10^k, 0 <= k <= 19, with constant divisors the compiler turns into
+// multiplications: the shift-and-add loops divide by powers of ten constantly.
+inline std::uint64_t dividePow10(std::uint64_t v, int k) noexcept {
+    switch (k) {
+    case 1: return v / 10ULL;
+    case 2: return v / 100ULL;
+    case 3: return v / 1000ULL;
+    case 4: return v / 10000ULL;
+    case 5: return v / 100000ULL;
+    case 6: return v / 1000000ULL;
+    case 7: return v / 10000000ULL;
+    case 8: return v / 100000000ULL;
+    case 9: return v / 1000000000ULL;
+    case 10: return v / 10000000000ULL;
+    case 11: return v / 100000000000ULL;
+    case 12: return v / 1000000000000ULL;
+    case 13: return v / 10000000000000ULL;
+    case 14: return v / 100000000000000ULL;
+    case 15: return v / 1000000000000000ULL;
+    case 16: return v / 10000000000000000ULL;
+    case 17: return v / 100000000000000000ULL;
+    case 18: return v / 1000000000000000000ULL;
+    case 19: return v / 10000000000000000000ULL;
+    default: return v;
+    }
+}
+
 // Thirteen-digit constants of the routines.
 inline constexpr Working kOne{false, kTen12, 0};
 inline constexpr Working kTwo{false, 2 * kTen12, 0};

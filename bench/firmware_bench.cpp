@@ -1,0 +1,308 @@
+// Speed of the calculator's functions beside peer decimal libraries.
+//
+// Each function runs over the same 1024 ten-digit arguments in every
+// implementation: the calculator's own routines, Boost.Multiprecision
+// cpp_dec_float<16> (the smallest of its precisions that is accurate to ten
+// digits), decNumber with a ten-digit context and libdfp's _Decimal64
+// functions. The peers run first; the calculator's counter `vs_fastest_peer`
+// is its time over the fastest peer's (target: at most 0.5), and a summary is
+// printed when the run ends.
+
+#include "numbers/firmware/Real.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <ctime>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#ifdef VEXOR_BENCH_CPP_DEC_FLOAT
+#include <boost/multiprecision/cpp_dec_float.hpp>
+#endif
+#ifdef VEXOR_BENCH_DECNUMBER
+#define DECNUMDIGITS 10
+#include <decNumber.h>
+#endif
+#ifdef VEXOR_BENCH_LIBDFP
+#include <decimal/decimal>
+#endif
+
+namespace {
+
+using vexor::DecimalFloat;
+namespace fw = vexor::Firmware;
+
+constexpr std::size_t kArguments = 1024;
+
+// Arguments of one function: x (and y for the power, its base).
+struct Arguments {
+    std::vector<DecimalFloat> x;
+    std::vector<DecimalFloat> y;
+};
+
+DecimalFloat randomNumber(std::mt19937_64& rng, int lowExponent, int highExponent, bool signed_) {
+    std::uniform_int_distribution<std::uint64_t> mantissa(DecimalFloat::kMinMantissa, DecimalFloat::kMaxMantissa);
+    std::uniform_int_distribution<int> exponent(lowExponent, highExponent);
+    std::bernoulli_distribution negative(0.5);
+    return {signed_ && negative(rng), mantissa(rng), exponent(rng)};
+}
+
+// The domain each function is measured on.
+struct Domain {
+    int low;
+    int high;
+    bool signed_;
+};
+
+const std::map<std::string, Domain>& domains() {
+    static const std::map<std::string, Domain> d{
+        {"sqrt", {-20, 20, false}}, {"exp", {-3, 1, true}},   {"ln", {-20, 20, false}},
+        {"log10", {-20, 20, false}}, {"sin", {-3, 1, true}},  {"cos", {-3, 1, true}},
+        {"tan", {-3, 1, true}},     {"atan", {-5, 5, true}},  {"asin", {-5, -1, true}},
+        {"pow", {-2, 1, true}},     {"lgamma", {-2, 1, false}},
+    };
+    return d;
+}
+
+const Arguments& arguments(const std::string& function) {
+    static std::map<std::string, Arguments> cache;
+    auto found = cache.find(function);
+    if (found != cache.end()) return found->second;
+    std::mt19937_64 rng(20261216);
+    const Domain d = domains().at(function);
+    Arguments a;
+    for (std::size_t i = 0; i < kArguments; ++i) {
+        a.x.push_back(randomNumber(rng, d.low, d.high, d.signed_));
+        a.y.push_back(randomNumber(rng, -3, 3, false)); // a positive base for the power
+    }
+    return cache.emplace(function, std::move(a)).first->second;
+}
+
+std::string scientificText(const DecimalFloat& v) {
+    return (v.negative ? "-" : "") + std::to_string(v.mantissa) + "e" + std::to_string(v.exponent - 9);
+}
+
+class Timings {
+public:
+    void record(const std::string& fn, const std::string& impl, double ns) { ns_[fn][impl] = ns; }
+
+    std::pair<std::string, double> fastestPeer(const std::string& fn) const {
+        std::pair<std::string, double> best{"", 0.0};
+        const auto found = ns_.find(fn);
+        if (found == ns_.end()) return best;
+        for (const auto& [impl, ns] : found->second) {
+            if (impl == kOwn) continue;
+            if (best.first.empty() || ns < best.second) best = {impl, ns};
+        }
+        return best;
+    }
+
+    ~Timings() {
+        if (ns_.empty()) return;
+        std::printf("\nCalculator functions against the fastest peer (ratio <= 0.5 is the target)\n");
+        std::printf("%-8s %12s %14s %-18s %8s\n", "function", "calculator", "fastest peer", "(peer)", "ratio");
+        for (const auto& [fn, byImpl] : ns_) {
+            if (!byImpl.count(kOwn)) continue;
+            const double own = byImpl.at(kOwn);
+            const auto [peer, peerNs] = fastestPeer(fn);
+            if (peer.empty()) {
+                std::printf("%-8s %9.1f ns %14s %-18s %8s\n", fn.c_str(), own, "-", "(none built)", "-");
+            } else {
+                std::printf("%-8s %9.1f ns %11.1f ns %-18s %8.3f\n", fn.c_str(), own, peerNs,
+                            ("(" + peer + ")").c_str(), own / peerNs);
+            }
+        }
+    }
+
+    static constexpr const char* kOwn = "calculator";
+
+private:
+    std::map<std::string, std::map<std::string, double>> ns_;
+};
+
+Timings& timings() {
+    static Timings t;
+    return t;
+}
+
+template <class T, class Op>
+void measure(benchmark::State& state, const std::string& fn, const std::string& impl, const std::vector<T>& x,
+             const std::vector<T>& y, Op op) {
+    // Thread CPU time: the machine is shared, and a wall clock would charge
+    // other processes' time to whichever implementation happened to run.
+    const auto cpuNs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+    };
+    std::size_t i = 0;
+    const double start = cpuNs();
+    for (auto _ : state) {
+        auto r = op(x[i], y[i]);
+        benchmark::DoNotOptimize(r);
+        i = (i + 1) & (kArguments - 1);
+    }
+    const double elapsed = cpuNs() - start;
+    if (state.iterations() == 0) return;
+    const double ns = elapsed / static_cast<double>(state.iterations());
+    timings().record(fn, impl, ns);
+    if (impl == Timings::kOwn) {
+        const auto [peer, peerNs] = timings().fastestPeer(fn);
+        if (!peer.empty()) state.counters["vs_fastest_peer"] = ns / peerNs;
+    }
+}
+
+// Registers one implementation of one function; `make` converts the
+// arguments to the implementation's type once, before timing.
+template <class T, class Make, class Op>
+void add(const std::string& fn, const std::string& impl, Make make, Op op) {
+    auto values = std::make_shared<std::pair<std::vector<T>, std::vector<T>>>();
+    for (std::size_t i = 0; i < kArguments; ++i) {
+        values->first.push_back(make(arguments(fn).x[i]));
+        values->second.push_back(make(arguments(fn).y[i]));
+    }
+    benchmark::RegisterBenchmark((fn + "/" + impl).c_str(), [=](benchmark::State& state) {
+        measure(state, fn, impl, values->first, values->second, op);
+    });
+}
+
+#ifdef VEXOR_BENCH_CPP_DEC_FLOAT
+void cppDecFloatPeers() {
+    using D = boost::multiprecision::number<boost::multiprecision::cpp_dec_float<16>, boost::multiprecision::et_off>;
+    const auto make = [](const DecimalFloat& v) { return D(scientificText(v)); };
+    const std::string name = "cpp_dec_float<16>";
+    add<D>("sqrt", name, make, [](const D& x, const D&) { return D(sqrt(x)); });
+    add<D>("exp", name, make, [](const D& x, const D&) { return D(exp(x)); });
+    add<D>("ln", name, make, [](const D& x, const D&) { return D(log(x)); });
+    add<D>("log10", name, make, [](const D& x, const D&) { return D(log10(x)); });
+    add<D>("sin", name, make, [](const D& x, const D&) { return D(sin(x)); });
+    add<D>("cos", name, make, [](const D& x, const D&) { return D(cos(x)); });
+    add<D>("tan", name, make, [](const D& x, const D&) { return D(tan(x)); });
+    add<D>("atan", name, make, [](const D& x, const D&) { return D(atan(x)); });
+    add<D>("asin", name, make, [](const D& x, const D&) { return D(asin(x)); });
+    add<D>("pow", name, make, [](const D& x, const D& y) { return D(pow(y, x)); });
+    add<D>("lgamma", name, make, [](const D& x, const D&) { return D(lgamma(x)); });
+}
+#endif
+
+#ifdef VEXOR_BENCH_DECNUMBER
+decContext& decNumberContext() {
+    static decContext context = [] {
+        decContext c;
+        decContextDefault(&c, DEC_INIT_BASE);
+        c.digits = 10;
+        c.emax = 99;
+        c.emin = -99;
+        c.round = DEC_ROUND_HALF_UP;
+        c.traps = 0;
+        return c;
+    }();
+    return context;
+}
+
+void decNumberPeers() {
+    using D = decNumber;
+    const auto make = [](const DecimalFloat& v) {
+        D d;
+        decNumberFromString(&d, scientificText(v).c_str(), &decNumberContext());
+        return d;
+    };
+    const std::string name = "decNumber";
+    add<D>("sqrt", name, make, [](const D& x, const D&) { D r; decNumberSquareRoot(&r, &x, &decNumberContext()); return r; });
+    add<D>("exp", name, make, [](const D& x, const D&) { D r; decNumberExp(&r, &x, &decNumberContext()); return r; });
+    add<D>("ln", name, make, [](const D& x, const D&) { D r; decNumberLn(&r, &x, &decNumberContext()); return r; });
+    add<D>("log10", name, make, [](const D& x, const D&) { D r; decNumberLog10(&r, &x, &decNumberContext()); return r; });
+    add<D>("pow", name, make, [](const D& x, const D& y) { D r; decNumberPower(&r, &y, &x, &decNumberContext()); return r; });
+}
+#endif
+
+#ifdef VEXOR_BENCH_LIBDFP
+// libdfp's _Decimal64 functions, declared here on the compiler's decimal
+// type so that the C library header need not precede <cmath>.
+using Dec64 = std::decimal::decimal64::__decfloat64;
+extern "C" {
+Dec64 sqrtd64(Dec64);
+Dec64 expd64(Dec64);
+Dec64 logd64(Dec64);
+Dec64 log10d64(Dec64);
+Dec64 sind64(Dec64);
+Dec64 cosd64(Dec64);
+Dec64 tand64(Dec64);
+Dec64 atand64(Dec64);
+Dec64 asind64(Dec64);
+Dec64 powd64(Dec64, Dec64);
+Dec64 lgammad64(Dec64);
+}
+
+void libdfpPeers() {
+    const auto make = [](const DecimalFloat& v) {
+        const auto m = static_cast<long long>(v.mantissa);
+        return std::decimal::make_decimal64(v.negative ? -m : m, static_cast<int>(v.exponent - 9)).__getval();
+    };
+    const std::string name = "libdfp _Decimal64";
+    add<Dec64>("sqrt", name, make, [](Dec64 x, Dec64) { return sqrtd64(x); });
+    add<Dec64>("exp", name, make, [](Dec64 x, Dec64) { return expd64(x); });
+    add<Dec64>("ln", name, make, [](Dec64 x, Dec64) { return logd64(x); });
+    add<Dec64>("log10", name, make, [](Dec64 x, Dec64) { return log10d64(x); });
+    add<Dec64>("sin", name, make, [](Dec64 x, Dec64) { return sind64(x); });
+    add<Dec64>("cos", name, make, [](Dec64 x, Dec64) { return cosd64(x); });
+    add<Dec64>("tan", name, make, [](Dec64 x, Dec64) { return tand64(x); });
+    add<Dec64>("atan", name, make, [](Dec64 x, Dec64) { return atand64(x); });
+    add<Dec64>("asin", name, make, [](Dec64 x, Dec64) { return asind64(x); });
+    add<Dec64>("pow", name, make, [](Dec64 x, Dec64 y) { return powd64(y, x); });
+    add<Dec64>("lgamma", name, make, [](Dec64 x, Dec64) { return lgammad64(x); });
+}
+#endif
+
+// The calculator's own routines; a domain error never occurs on these
+// arguments, but would be counted as a call like any other.
+template <class F>
+auto guarded(F f) {
+    return [f](const DecimalFloat& x, const DecimalFloat& y) {
+        try {
+            return f(x, y);
+        } catch (const std::exception&) {
+            return fw::Result{};
+        }
+    };
+}
+
+void calculatorFunctions() {
+    using fw::AngleMode;
+    const auto same = [](const DecimalFloat& v) { return v; };
+    const std::string name = Timings::kOwn;
+    add<DecimalFloat>("sqrt", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::squareRoot(x); }));
+    add<DecimalFloat>("exp", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::exp(x); }));
+    add<DecimalFloat>("ln", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::ln(x); }));
+    add<DecimalFloat>("log10", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::log(x); }));
+    add<DecimalFloat>("sin", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::sin(x, AngleMode::radians); }));
+    add<DecimalFloat>("cos", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::cos(x, AngleMode::radians); }));
+    add<DecimalFloat>("tan", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::tan(x, AngleMode::radians); }));
+    add<DecimalFloat>("atan", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::atan(x, AngleMode::radians); }));
+    add<DecimalFloat>("asin", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::asin(x, AngleMode::radians); }));
+    add<DecimalFloat>("pow", name, same, guarded([](const DecimalFloat& x, const DecimalFloat& y) { return fw::power(y, x); }));
+    // x! beside the peers' ln gamma: the calculator's gamma function.
+    add<DecimalFloat>("lgamma", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::factorial(x); }));
+}
+
+const bool registered = [] {
+#ifdef VEXOR_BENCH_CPP_DEC_FLOAT
+    cppDecFloatPeers();
+#endif
+#ifdef VEXOR_BENCH_DECNUMBER
+    decNumberPeers();
+#endif
+#ifdef VEXOR_BENCH_LIBDFP
+    libdfpPeers();
+#endif
+    calculatorFunctions(); // last, so that its ratio sees every peer
+    return true;
+}();
+
+} // namespace
