@@ -1,5 +1,6 @@
-// Display formats against the hand-worked table tests/data/display_format.txt,
-// and the pieces the display is built from.
+// Display formats against the hand-worked table tests/data/display_format.txt
+// and the random cases rounded by Python's decimal module in
+// display_format_random.txt, and the pieces the display is built from.
 
 #include "DecimalTestSupport.h"
 
@@ -36,8 +37,8 @@ struct FormatCase {
     std::string expected;
 };
 
-std::vector<FormatCase> readCases() {
-    std::ifstream in(testDataPath("display_format.txt"));
+std::vector<FormatCase> readCases(const std::string& file) {
+    std::ifstream in(testDataPath(file));
     std::vector<FormatCase> cases;
     std::string line;
     int lineNumber = 0;
@@ -61,21 +62,22 @@ std::vector<FormatCase> readCases() {
     return cases;
 }
 
-TEST(DisplayFormatTable, ShowsEachNumberAsWorkedOut) {
-    const std::vector<FormatCase> cases = readCases();
+class DisplayFormatTable : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DisplayFormatTable, ShowsEachNumberAsListed) {
+    const std::vector<FormatCase> cases = readCases(GetParam());
     ASSERT_GT(cases.size(), 30U) << "case table missing or truncated";
     for (const FormatCase& c : cases) {
-        SCOPED_TRACE("display_format.txt line " + std::to_string(c.line) + ": " + c.formatName + " " +
+        SCOPED_TRACE(GetParam() + " line " + std::to_string(c.line) + ": " + c.formatName + " " +
                      std::to_string(c.places) + " " + c.number);
         const DecimalFloat x = parseDecimal(c.number);
         EXPECT_EQ(render(numberCells(c.format, c.places, x, c.swapped)), c.expected);
     }
 }
 
-TEST(DisplayFormat, SwappingMarksTwiceIsTheIdentity) {
-    // The swapped display differs from the plain one exactly in its marks.
-    for (const FormatCase& c : readCases()) {
-        SCOPED_TRACE("display_format.txt line " + std::to_string(c.line));
+TEST_P(DisplayFormatTable, SwappedMarksDifferOnlyInTheirMarks) {
+    for (const FormatCase& c : readCases(GetParam())) {
+        SCOPED_TRACE(GetParam() + " line " + std::to_string(c.line));
         const DecimalFloat x = parseDecimal(c.number);
         const DisplayCells plain = numberCells(c.format, c.places, x, false);
         const DisplayCells swapped = numberCells(c.format, c.places, x, true);
@@ -86,6 +88,13 @@ TEST(DisplayFormat, SwappingMarksTwiceIsTheIdentity) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, DisplayFormatTable,
+                         ::testing::Values("display_format.txt", "display_format_random.txt"),
+                         [](const auto& info) {
+                             return info.param == "display_format.txt" ? std::string("WorkedCases")
+                                                                       : std::string("RandomCases");
+                         });
 
 struct FixCase {
     std::string name;
