@@ -3,7 +3,12 @@
 #include "engine/Key.h"
 #include "engine/Op.h"
 
+#include <optional>
 #include <span>
+
+namespace vexor {
+struct Calculator;
+}
 
 namespace vexor {
 
@@ -26,5 +31,16 @@ struct Decoded {
 // five letter keys when `userMode` is set. Pure; never fails. An empty
 // sequence, or keys after a sequence that is already complete, are invalid.
 Decoded decode(std::span<const Key> keys, bool userMode) noexcept;
+
+// The collector's bookkeeping for one key (not `on`): keeps the pending
+// sequence in `entryKeys` and `fAfterPrefix` and yields the operation the key
+// completes, without carrying it out. `accepted` is false when the key is
+// rejected. `collect` (Engine.h) is this followed by the hand-over to run
+// mode or program mode.
+struct Gathered {
+    bool accepted = true;
+    std::optional<Op> op;
+};
+Gathered gatherKey(Calculator& calculator, Key key);
 
 } // namespace vexor

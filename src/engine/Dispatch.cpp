@@ -1,0 +1,253 @@
+#include "engine/Engine.h"
+#include "engine/Owners.h"
+#include "engine/Stack.h"
+#include "numbers/Failure.h"
+
+#include <string>
+#include <type_traits>
+
+namespace vexor {
+
+namespace {
+
+// What a successful operation does to stack lift.
+enum class Lift { enabled, unchanged, disabled };
+
+Lift liftAfterFunction(Fn fn) noexcept {
+    switch (fn) {
+    case Fn::runStop: case Fn::pse: case Fn::clearSigma: case Fn::clearReg:
+    case Fn::deg: case Fn::rad: case Fn::grad:
+        return Lift::unchanged;
+    case Fn::sigmaPlus: case Fn::sigmaMinus:
+        return Lift::disabled;
+    default:
+        return Lift::enabled;
+    }
+}
+
+bool isStatistics(Fn fn) noexcept {
+    switch (fn) {
+    case Fn::sigmaPlus: case Fn::sigmaMinus: case Fn::mean: case Fn::standardDeviation:
+    case Fn::linearRegression: case Fn::yHat:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isProgramControl(Fn fn) noexcept {
+    switch (fn) {
+    case Fn::runStop: case Fn::pse: case Fn::rtn: case Fn::xLessEqualY: case Fn::xEqualZero:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void executeFn(Calculator& c, Fn fn, bool inProgram) {
+    switch (fn) {
+    case Fn::rollDown: rollDown(c); return;
+    case Fn::rollUp: rollUp(c); return;
+    case Fn::swap: swapXY(c); return;
+    case Fn::lastX: recallLastX(c); return;
+    default: break;
+    }
+    if (isStatistics(fn)) executeStatistics(c, fn);
+    else if (isProgramControl(fn)) executeProgramControl(c, Op::Fn{fn}, inProgram);
+    else executeFunction(c, fn, inProgram);
+}
+
+bool dimensionsRegisters(const Dimension& d) noexcept {
+    return std::holds_alternative<Dimension::Registers>(d.base());
+}
+
+// Carries out op and says what it leaves for stack lift.
+Lift dispatch(Calculator& c, const Op& op, bool inProgram, bool user) {
+    return std::visit(
+        [&](const auto& o) -> Lift {
+            using O = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<O, Op::Digit>) {
+                enterDigit(c, o.digit);
+                return Lift::enabled;
+            } else if constexpr (std::is_same_v<O, Op::Dot>) {
+                enterPoint(c);
+                return Lift::enabled;
+            } else if constexpr (std::is_same_v<O, Op::Eex>) {
+                enterExponent(c);
+                return Lift::enabled;
+            } else if constexpr (std::is_same_v<O, Op::Chs>) {
+                return changeSign(c) ? Lift::enabled : Lift::unchanged;
+            } else if constexpr (std::is_same_v<O, Op::Enter>) {
+                enter(c);
+                return Lift::unchanged; // ENTER set its own lift state
+            } else if constexpr (std::is_same_v<O, Op::Clx>) {
+                clearX(c);
+                return Lift::unchanged; // likewise CLx
+            } else if constexpr (std::is_same_v<O, Op::Fn>) {
+                executeFn(c, o.function, inProgram);
+                return liftAfterFunction(o.function);
+            } else if constexpr (std::is_same_v<O, Op::Sto> || std::is_same_v<O, Op::Rcl> ||
+                                 std::is_same_v<O, Op::Exchange> || std::is_same_v<O, Op::Dse> ||
+                                 std::is_same_v<O, Op::Isg>) {
+                executeRegisterOperation(c, op, inProgram, user);
+                return Lift::enabled;
+            } else if constexpr (std::is_same_v<O, Op::Dim> || std::is_same_v<O, Op::RclDim>) {
+                if (dimensionsRegisters(o.dimension)) executeRegisterOperation(c, op, inProgram, user);
+                else executeMatrixOperation(c, op, inProgram, user);
+                return Lift::enabled;
+            } else if constexpr (std::is_same_v<O, Op::StoElement> || std::is_same_v<O, Op::RclElement> ||
+                                 std::is_same_v<O, Op::StoMatrix> || std::is_same_v<O, Op::RclMatrix> ||
+                                 std::is_same_v<O, Op::StoResult> || std::is_same_v<O, Op::RclResult> ||
+                                 std::is_same_v<O, Op::Result> || std::is_same_v<O, Op::Matrix>) {
+                executeMatrixOperation(c, op, inProgram, user);
+                return Lift::enabled;
+            } else if constexpr (std::is_same_v<O, Op::StoRandom>) {
+                storeRandomSeed(c);
+                return Lift::enabled;
+            } else if constexpr (std::is_same_v<O, Op::RclRandom>) {
+                recallRandomSeed(c);
+                return Lift::enabled;
+            } else if constexpr (std::is_same_v<O, Op::Hyperbolic>) {
+                executeHyperbolic(c, o.trig, false);
+                return Lift::enabled;
+            } else if constexpr (std::is_same_v<O, Op::InverseHyperbolic>) {
+                executeHyperbolic(c, o.trig, true);
+                return Lift::enabled;
+            } else if constexpr (std::is_same_v<O, Op::RclSigma>) {
+                recallSigma(c);
+                return Lift::enabled;
+            } else if constexpr (std::is_same_v<O, Op::Display>) {
+                setDisplayFormat(c, o.format, o.places);
+                return Lift::unchanged;
+            } else if constexpr (std::is_same_v<O, Op::SetFlag> || std::is_same_v<O, Op::ClearFlag> ||
+                                 std::is_same_v<O, Op::TestFlag> || std::is_same_v<O, Op::Test> ||
+                                 std::is_same_v<O, Op::Label> || std::is_same_v<O, Op::Gto> ||
+                                 std::is_same_v<O, Op::Gsb>) {
+                executeProgramControl(c, op, inProgram);
+                return Lift::enabled;
+            } else if constexpr (std::is_same_v<O, Op::Solve>) {
+                executeSolve(c, o.label, inProgram);
+                return Lift::enabled;
+            } else if constexpr (std::is_same_v<O, Op::Integrate>) {
+                executeIntegrate(c, o.label, inProgram);
+                return Lift::enabled;
+            } else {
+                // The keyboard-only operations (GTO CHS, back-arrow, SST, BST,
+                // P/R, CLEAR PRGM, CLEAR PREFIX, MEM, USER, f (i)) are carried
+                // out by the keyboard dispatcher or by program mode and are
+                // never stored, so a program line never holds one. Should one
+                // arrive here anyway it has no effect.
+                return Lift::enabled;
+            }
+        },
+        op.base());
+}
+
+bool keepsEntry(const Op& op) noexcept {
+    return std::holds_alternative<Op::Digit>(op.base()) || std::holds_alternative<Op::Dot>(op.base()) ||
+           std::holds_alternative<Op::Eex>(op.base()) || std::holds_alternative<Op::Chs>(op.base()) ||
+           std::holds_alternative<Op::Backspace>(op.base());
+}
+
+// The program keys of run mode: R/S, GSB, SOLVE and integration from the
+// keyboard, SST and BST.
+bool isRunModeProgramKey(const Op& op) noexcept {
+    if (const auto* fn = std::get_if<Op::Fn>(&op.base())) return fn->function == Fn::runStop;
+    return std::holds_alternative<Op::Gsb>(op.base()) || std::holds_alternative<Op::Solve>(op.base()) ||
+           std::holds_alternative<Op::Integrate>(op.base()) || std::holds_alternative<Op::Sst>(op.base()) ||
+           std::holds_alternative<Op::Bst>(op.base());
+}
+
+// The ten digits of X's mantissa, shown while CLEAR PREFIX is held.
+std::string mantissaText(const DecimalFloat& x) {
+    std::string text(10, '0');
+    std::uint64_t m = x.mantissa;
+    for (int i = 9; i >= 0 && m != 0; --i) {
+        text[static_cast<std::size_t>(i)] = static_cast<char>('0' + m % 10);
+        m /= 10;
+    }
+    return text;
+}
+
+// The operations that the keyboard dispatcher handles itself. Only these end
+// digit entry here (the back-arrow excepted); everything else goes to
+// execute, which ends the entry for all but the entry-editing operations, so
+// that keying 1 then 2 builds one number.
+bool performKeyboardOwn(Calculator& c, const Op& op) {
+    if (isRunModeProgramKey(op)) {
+        c.entering = false;
+        runModeProgramKey(c, op);
+        return true;
+    }
+    return std::visit(
+        [&](const auto& o) -> bool {
+            using O = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<O, Op::Backspace>) {
+                backspace(c);
+            } else if constexpr (std::is_same_v<O, Op::GotoLine>) {
+                c.entering = false;
+                if (o.line < 0 || o.line > static_cast<int>(c.program.size())) throw Calculator::CalcError(4);
+                c.pc = o.line;
+            } else if constexpr (std::is_same_v<O, Op::ProgramMode>) {
+                c.entering = false;
+                c.programMode = true;
+            } else if constexpr (std::is_same_v<O, Op::ClearProgram>) {
+                // In run mode only the position and pending returns go; the
+                // program itself stays.
+                c.entering = false;
+                c.pc = 0;
+                c.returnStack.clear();
+                c.solve.reset();
+                c.integrate.reset();
+            } else if constexpr (std::is_same_v<O, Op::ClearPrefix>) {
+                c.entering = false;
+                if (const DecimalFloat* x = c.x.number()) c.transient = Calculator::Transient::Text{mantissaText(*x)};
+            } else if constexpr (std::is_same_v<O, Op::Memory>) {
+                c.entering = false;
+                c.transient = Calculator::Transient::Text{memoryReport(c)};
+            } else if constexpr (std::is_same_v<O, Op::User>) {
+                c.entering = false;
+                c.userMode = !c.userMode;
+            } else if constexpr (std::is_same_v<O, Op::Imaginary>) {
+                c.entering = false;
+                if (!c.flags[8]) throw Calculator::CalcError(3);
+                c.transient = Calculator::Transient::Imaginary{};
+            } else {
+                return false;
+            }
+            return true;
+        },
+        op.base());
+}
+
+} // namespace
+
+void execute(Calculator& c, const Op& op, bool inProgram, bool user) {
+    if (!keepsEntry(op)) c.entering = false;
+    switch (dispatch(c, op, inProgram, user)) {
+    case Lift::enabled:
+        c.liftEnabled = true;
+        c.keepsImaginary = false;
+        break;
+    case Lift::disabled:
+        c.liftEnabled = false;
+        c.keepsImaginary = false;
+        break;
+    case Lift::unchanged:
+        break;
+    }
+}
+
+void performKeyboard(Calculator& c, const Op& op) {
+    try {
+        if (!performKeyboardOwn(c, op)) execute(c, op, false, c.userMode);
+    } catch (const Calculator::CalcError& error) {
+        c.error = error.code;
+        c.entering = false;
+    } catch (const Firmware::Failure& failure) {
+        c.error = failure.code;
+        c.entering = false;
+    }
+}
+
+} // namespace vexor
