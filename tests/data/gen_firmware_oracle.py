@@ -119,12 +119,26 @@ def reduced_radians(x):
 
 
 def to_radians(text, mode):
-    x = mpv(text)
+    """The angle in radians; degrees and grads are first reduced exactly by
+    whole turns, as the calculator does, so that huge angles keep their digits."""
     if mode == "rad":
-        return reduced_radians(x)
-    if mode == "deg":
-        return x * mp.pi / 180
-    return x * mp.pi / 200
+        return reduced_radians(mpv(text))
+    turn = Decimal(360) if mode == "deg" else Decimal(400)
+    d = Decimal(text)
+    r = abs(d) % turn
+    t = mp.mpf(str(r)) * 2 * mp.pi / mp.mpf(str(turn))
+    return -t if d < 0 else t
+
+
+def quarter_turns(text, mode):
+    """The number of quarter turns when the angle is an exact multiple of one."""
+    if mode == "rad":
+        return None
+    quarter = Decimal(90) if mode == "deg" else Decimal(100)
+    d = Decimal(text)
+    if d % quarter != 0:
+        return None
+    return int((d / quarter) % 4)
 
 
 def from_radians(angle, mode):
@@ -197,15 +211,23 @@ for mode in MODES:
         if rng.random() < 0.3:
             a = near_integer_multiple(quarter, -8, 8)
         else:
-            hi = {"deg": 6, "rad": 3, "grad": 6}[mode]
+            hi = {"deg": 20, "rad": 15, "grad": 20}[mode] if rng.random() < 0.3 else 3
             a = rand_mag(-9, hi, 0.5)
         if mp.mpf(a) == 0:
+            continue
+        q = quarter_turns(a, mode)
+        if q is not None:
+            # Exact multiples of a quarter turn have exact values.
+            sin_v, cos_v = [(0, 1), (1, 0), (0, -1), (-1, 0)][q]
+            row("trig", "sin", mode, [a], sin_v)
+            row("trig", "cos", mode, [a], cos_v)
+            if cos_v != 0:
+                row("trig", "tan", mode, [a], 0)
             continue
         t = to_radians(a, mode)
         row("trig", "sin", mode, [a], mp.sin(t))
         row("trig", "cos", mode, [a], mp.cos(t))
-        if mp.cos(t) != 0:
-            row("trig", "tan", mode, [a], mp.tan(t))
+        row("trig", "tan", mode, [a], mp.tan(t))
     for _ in range(N):
         if rng.random() < 0.3:
             a = quantise(1 - Decimal(rand_mag(-9, -1)))
@@ -271,6 +293,15 @@ for _ in range(N):
         continue
     row("factorial", "factorial", "-", [a], mp.gamma(x + 1))
 
+for _ in range(N // 3):
+    # just beside the poles of the gamma function
+    k = rng.randint(1, 60)
+    a = quantise(Decimal(-k) + Decimal(rand_mag(-7, -1, 0.5)))
+    x = mpv(a)
+    if x == int(x):
+        continue
+    row("factorial", "factorial", "-", [a], mp.gamma(x + 1))
+
 for _ in range(N):
     a = rand_mag(-99, 97, 0.5)
     row("basic", "toRadians", "-", [a], mpv(a) * mp.pi / 180)
@@ -322,7 +353,7 @@ for _ in range(N):
         v = f(y, x)
         if v >= 10**100:
             continue
-        row("basic", fn, "-", [quantise(Decimal(y)), quantise(Decimal(x))], mp.mpf(v))
+        row("products", fn, "-", [quantise(Decimal(y)), quantise(Decimal(x))], mp.mpf(v))
 
 # ---- complex functions ----------------------------------------------------
 
@@ -347,6 +378,24 @@ for name, f in COMPLEX:
         x, y = rand_complex(lo, hi)
         z = mp.mpc(mpv(x), mpv(y))
         v = f(z)
+        row("complex", name, "-", [x, y], (mp.re(v), mp.im(v)))
+
+# Beside the branch points +-1, +-i and 0.
+BRANCHES = {
+    "casin": ["1", "-1"], "cacos": ["1", "-1"], "catanh": ["1", "-1"], "cacosh": ["1", "-1"],
+    "catan": ["i", "-i"], "casinh": ["i", "-i"], "cln": ["0"], "clog": ["0"], "csqrt": ["0"],
+}
+FUNCS = dict(COMPLEX)
+for name, points in BRANCHES.items():
+    for _ in range(N // 3):
+        point = rng.choice(points)
+        base = {"1": (1, 0), "-1": (-1, 0), "i": (0, 1), "-i": (0, -1), "0": (0, 0)}[point]
+        dx = Decimal(rand_mag(-8, -1, 0.5))
+        dy = Decimal(rand_mag(-8, -1, 0.5))
+        x = quantise(Decimal(base[0]) + dx)
+        y = quantise(Decimal(base[1]) + dy)
+        z = mp.mpc(mpv(x), mpv(y))
+        v = FUNCS[name](z)
         row("complex", name, "-", [x, y], (mp.re(v), mp.im(v)))
 
 for _ in range(N):
