@@ -10,6 +10,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace vexor {
@@ -125,6 +127,41 @@ TEST(ReferenceComparison, ToleratesSubpixelShiftsOfEdges) {
     }
     const test::ImageDifference difference = test::compareImages(b, a);
     EXPECT_TRUE(difference.withinTolerance()) << difference.describe();
+}
+
+// The display is painted piece by piece with the shadow's opacity folded
+// into an opaque gradient; that must give the pixels of the plain drawing:
+// the glass, then the cells' one path filled with the translucent shadow
+// colour at the shadow offset, then filled with the ink.
+TEST(LCDPaint, EqualsTheOnePathShadowAndInkPasses) {
+    for (const char* cells : {"-8,8,8,8,8,8,8,8,8,8.", " 001-42,21,11", "  Running", "-1.234567-89"}) {
+        SCOPED_TRACE(cells);
+        const LCD lcd = displayFromText(cells);
+        const QImage fast = renderLCD(lcd, 400, 2);
+        QImage plain(fast.size(), QImage::Format_ARGB32_Premultiplied);
+        plain.setDevicePixelRatio(2);
+        plain.fill(Qt::transparent);
+        {
+            QPainter painter(&plain);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF rect(0, 0, 400, 400 / lcd::kAspectRatio);
+            painter.fillRect(rect, linearGradient(rect.topLeft(), rect.bottomLeft(),
+                                                  {{0, lcd::kGlassTop}, {0.5, lcd::kGlassMiddle}, {1, lcd::kGlassBottom}}));
+            const double u = 400 / lcd::kDisplayWidth;
+            const QPainterPath path = QTransform::fromScale(u, u).map(lcd::cellsPath(lcd));
+            painter.fillPath(path.translated(0.16 * u, 0.16 * u), lcd::kInkShadow.toQColor());
+            painter.fillPath(path, lcd::kInk.toQColor());
+        }
+        int worst = 0;
+        for (int y = 0; y < fast.height(); ++y) {
+            for (int x = 0; x < fast.width(); ++x) {
+                const QRgb a = fast.pixel(x, y), b = plain.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        }
+        EXPECT_LE(worst, 3) << "largest channel difference";
+    }
 }
 
 TEST(LCDViewWidget, FitsTheDisplayAndKeepsItsRecord) {

@@ -1,0 +1,56 @@
+// Redraw of the display at its size on the face (400 points wide) on a
+// screen of device pixel ratio 2: the glass, the shadow and ink passes of
+// the cells' path and the annunciator words, into an 800 × 176 pixel image.
+
+#include "ui/DisplayText.h"
+#include "ui/LCDGeometry.h"
+#include "ui/LCDPainter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+using namespace vexor;
+
+// Fonts need an application object; made once, headless unless the
+// environment chooses a platform.
+void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "vexor-bench";
+    static char* argv[] = {name, nullptr};
+    if (QGuiApplication::instance() != nullptr) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+void redraw(benchmark::State& state, const LCD& lcd) {
+    ensureApplication();
+    const double width = 400, dpr = 2;
+    const QRectF rect(0, 0, width, width / lcd::kAspectRatio);
+    QImage image(QSize(800, 176), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        lcd::paintLCD(painter, lcd, rect);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_LCDRedrawNewCalculator(benchmark::State& state) { redraw(state, displayFromText(" 0.0000")); }
+
+void BM_LCDRedrawEverySegmentAndAnnunciator(benchmark::State& state) {
+    LCD lcd = displayFromText("-8,8,8,8,8,8,8,8,8,8.");
+    lcd.user = lcd.f = lcd.g = lcd.rad = lcd.grad = lcd.complex = lcd.prgm = true;
+    redraw(state, lcd);
+}
+
+} // namespace
+
+BENCHMARK(BM_LCDRedrawNewCalculator)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LCDRedrawEverySegmentAndAnnunciator)->Unit(benchmark::kMicrosecond);
