@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -22,6 +21,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 #ifdef VEXOR_BENCH_DECIMAL64
 #include <decimal/decimal>
@@ -116,22 +117,29 @@ Timings& timings() {
     return t;
 }
 
+// CPU time of this thread: on a machine shared with other work the ratios
+// compare the processor time each implementation needs, not the wall clock.
+double threadCpuNanoseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
 // Runs op over the operand pairs, one pair per iteration, and records the
-// time per operation. Values are converted to the peer's type beforehand.
+// CPU time per operation. Values are converted to the peer's type beforehand.
 template <class T, class Op>
 void measure(benchmark::State& state, const std::string& opName, const std::string& impl,
              const std::vector<T>& x, const std::vector<T>& y, Op op) {
     std::size_t i = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadCpuNanoseconds();
     for (auto _ : state) {
         auto r = op(x[i], y[i]);
         benchmark::DoNotOptimize(r);
         i = (i + 1) & (kOperands - 1);
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const double elapsed = threadCpuNanoseconds() - start;
     if (state.iterations() == 0) return;
-    const double ns = std::chrono::duration<double, std::nano>(elapsed).count() /
-                      static_cast<double>(state.iterations());
+    const double ns = elapsed / static_cast<double>(state.iterations());
     timings().record(opName, impl, ns);
     if (impl == "DecimalFloat") {
         const auto [peer, peerNs] = timings().fastestPeer(opName);

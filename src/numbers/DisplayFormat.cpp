@@ -76,10 +76,18 @@ void swapMarks(DisplayCells& cells) noexcept {
     for (LCDCell& cell : cells) std::swap(cell.dot, cell.comma);
 }
 
+// Zero in sci and eng: up to six zero decimals and the exponent 00.
 DisplayCells zeroWithExponent(int places) {
-    const DigitText zeros = decimalText(0, std::min(clampPlaces(places), 6));
-    const std::string_view fraction = zeros.view().substr(0, static_cast<std::size_t>(std::min(clampPlaces(places), 6)));
-    return assembleCells(false, "0", fraction, CellExponent{false, "00"}, true);
+    const auto count = static_cast<std::size_t>(std::min(places, 6));
+    return assembleCells(false, "0", std::string_view("000000").substr(0, count), CellExponent{false, "00"}, true);
+}
+
+// The value to show: a number outside the normal form (never one the
+// calculator computed) is shown as its value in normal form.
+DecimalFloat shown(const DecimalFloat& x) noexcept {
+    if (x.isNormal()) return x;
+    const std::int64_t e = std::clamp<std::int64_t>(x.exponent, -1'000'000, 1'000'000);
+    return DecimalFloat::normalize(x.negative, x.mantissa, e - 9).value;
 }
 
 DigitText exponentText(std::int64_t e) noexcept {
@@ -88,13 +96,15 @@ DigitText exponentText(std::int64_t e) noexcept {
 
 } // namespace
 
-std::optional<FixedDigits> fixDigits(int places, const DecimalFloat& x) {
+std::optional<FixedDigits> fixDigits(int places, const DecimalFloat& given) {
+    const DecimalFloat x = shown(given);
     const auto text = fixedText(places, x);
     if (!text) return std::nullopt;
     return FixedDigits{std::string(text->integerPart()), std::string(text->fractionPart())};
 }
 
-DisplayRounding roundForDisplay(int digits, const DecimalFloat& x) {
+DisplayRounding roundForDisplay(int digits, const DecimalFloat& given) {
+    const DecimalFloat x = shown(given);
     std::uint64_t r = x.mantissa;
     if (digits <= 9) {
         const int c = std::max(digits, 1);
@@ -107,7 +117,8 @@ DisplayRounding roundForDisplay(int digits, const DecimalFloat& x) {
     return {r / 10, x.exponent + 1, false};
 }
 
-DisplayCells sciCells(int places, const DecimalFloat& x) {
+DisplayCells sciCells(int places, const DecimalFloat& given) {
+    const DecimalFloat x = shown(given);
     const int p = clampPlaces(places);
     if (x.mantissa == 0) return zeroWithExponent(p);
     const DisplayRounding rounded = roundForDisplay(p + 1, x);
@@ -119,7 +130,8 @@ DisplayCells sciCells(int places, const DecimalFloat& x) {
                          CellExponent{rounded.exponent < 0, exponent.view()}, true);
 }
 
-DisplayCells engCells(int places, const DecimalFloat& x) {
+DisplayCells engCells(int places, const DecimalFloat& given) {
+    const DecimalFloat x = shown(given);
     const int p = clampPlaces(places);
     if (x.mantissa == 0) return zeroWithExponent(p);
     const DisplayRounding rounded = roundForDisplay(p + 1, x);
@@ -169,8 +181,9 @@ DisplayCells assembleCells(bool negative, std::string_view integerDigits,
     return cells;
 }
 
-DisplayCells numberCells(DecimalFloat::Format format, int places, const DecimalFloat& x,
+DisplayCells numberCells(DecimalFloat::Format format, int places, const DecimalFloat& given,
                          bool marksSwapped) {
+    const DecimalFloat x = shown(given);
     DisplayCells cells;
     switch (format) {
     case DecimalFloat::Format::sci:

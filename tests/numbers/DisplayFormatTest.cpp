@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -146,6 +147,30 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundingCase{"TenDigitsUnchanged", 10, "9999999999e99", {9999999999, 99, false}},
                       RoundingCase{"AtLeastOneDigit", 0, "2500000000e0", {3000000000, 0, false}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(DisplayFormat, ANumberOutsideTheNormalFormShowsAsItsValue) {
+    struct OddCase {
+        DecimalFloat odd;
+        DecimalFloat value;
+    };
+    const OddCase cases[] = {
+        {{false, 5, 3}, parseDecimal("5000000000e-6")},
+        {{true, 12'345'678'901ULL, 0}, parseDecimal("-1234567890e1")},
+        {{true, 0, 4}, DecimalFloat::zero()},
+        {{false, 7, std::numeric_limits<std::int64_t>::min()}, DecimalFloat::zero()},
+        {{false, 7, std::numeric_limits<std::int64_t>::max()}, DecimalFloat::largest()},
+        {{true, ~0ULL, 5}, parseDecimal("-1844674407e15")},
+    };
+    for (const OddCase& c : cases) {
+        SCOPED_TRACE(decimalText(c.value));
+        for (auto format : {DecimalFloat::Format::fix, DecimalFloat::Format::sci, DecimalFloat::Format::eng}) {
+            for (int places : {0, 4, 9}) {
+                EXPECT_EQ(render(numberCells(format, places, c.odd, false)),
+                          render(numberCells(format, places, c.value, false)));
+            }
+        }
+    }
+}
 
 TEST(AssembleCells, GroupsDigitsAndPlacesTheExponent) {
     EXPECT_EQ(render(assembleCells(true, "1234567", "", CellExponent{true, "123"}, true)), "-1,234,567.-23");
