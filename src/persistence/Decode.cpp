@@ -1,0 +1,364 @@
+#include "persistence/Payload.h"
+#include "persistence/StateCodec.h"
+#include "persistence/StateIntegrity.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace vexor {
+
+namespace {
+
+using nlohmann::json;
+using persistence::CaselessEnum;
+using persistence::CaseNamesOf;
+using persistence::kPayloadCount;
+using persistence::kPayloadKeys;
+using persistence::PayloadEnum;
+
+// The place in the document being read: a chain of keys and indexes on the
+// reader's own stack, turned into text only when a value is refused.
+struct Where {
+    const Where* parent = nullptr;
+    std::string_view key;
+    std::size_t index = 0;
+    bool isIndex = false;
+
+    Where at(std::string_view k) const { return Where{this, k, 0, false}; }
+    Where at(std::size_t i) const { return Where{this, {}, i, true}; }
+
+    std::string path() const {
+        if (!parent) return "document";
+        std::string prefix = parent->parent ? parent->path() : std::string();
+        if (isIndex) return prefix + "[" + std::to_string(index) + "]";
+        return prefix.empty() ? std::string(key) : prefix + "." + std::string(key);
+    }
+};
+
+[[noreturn]] void refuse(const Where& w, std::string_view problem) {
+    throw StateDecodingError(w.path() + ": " + std::string(problem));
+}
+
+void requireObject(const json& j, const Where& w) {
+    if (!j.is_object()) refuse(w, "expected an object");
+}
+
+void read(const json& j, const Where& w, bool& out) {
+    if (!j.is_boolean()) refuse(w, "expected true or false");
+    out = j.get<bool>();
+}
+
+void read(const json& j, const Where& w, std::int64_t& out) {
+    if (!j.is_number_integer()) refuse(w, "expected an integer");
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            refuse(w, "integer out of range");
+        }
+        out = static_cast<std::int64_t>(u);
+    } else {
+        out = j.get<std::int64_t>();
+    }
+}
+
+void read(const json& j, const Where& w, int& out) {
+    std::int64_t wide = 0;
+    read(j, w, wide);
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
+        refuse(w, "integer out of range");
+    }
+    out = static_cast<int>(wide);
+}
+
+void read(const json& j, const Where& w, std::uint64_t& out) {
+    if (j.is_number_unsigned()) {
+        out = j.get<std::uint64_t>();
+        return;
+    }
+    if (j.is_number_integer() && j.get<std::int64_t>() == 0) { // "-0"
+        out = 0;
+        return;
+    }
+    refuse(w, "expected an unsigned integer");
+}
+
+void read(const json& j, const Where& w, std::string& out) {
+    if (!j.is_string()) refuse(w, "expected a string");
+    out = j.get_ref<const json::string_t&>();
+}
+
+template <CaselessEnum E>
+void read(const json& j, const Where& w, E& out) {
+    if (!j.is_string()) refuse(w, "expected a case name");
+    const auto named = caseNamed<E>(j.get_ref<const json::string_t&>());
+    if (!named) refuse(w, "unknown case name \"" + j.get_ref<const json::string_t&>() + "\"");
+    out = *named;
+}
+
+// Every form is declared before the templates that nest them, since the
+// templates find them by ordinary lookup.
+void read(const json& j, const Where& w, DecimalFloat& out);
+void read(const json& j, const Where& w, Extended& out);
+void read(const json& j, const Where& w, NumberEntry& out);
+void read(const json& j, const Where& w, Calculator::Instruction& out);
+void read(const json& j, const Where& w, Matrix& out);
+void read(const json& j, const Where& w, SolveState& out);
+void read(const json& j, const Where& w, IntegrateState& out);
+template <PayloadEnum Enum>
+void read(const json& j, const Where& w, Enum& out);
+
+template <class T>
+void read(const json& j, const Where& w, std::vector<T>& out) {
+    if (!j.is_array()) refuse(w, "expected an array");
+    const auto& elements = j.get_ref<const json::array_t&>();
+    out.clear();
+    out.reserve(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        T value{};
+        read(elements[i], w.at(i), value);
+        out.push_back(std::move(value));
+    }
+}
+
+template <class T, std::size_t N>
+void read(const json& j, const Where& w, std::array<T, N>& out) {
+    if (!j.is_array()) refuse(w, "expected an array");
+    const auto& elements = j.get_ref<const json::array_t&>();
+    if (elements.size() != N) {
+        refuse(w, "expected " + std::to_string(N) + " entries, found " + std::to_string(elements.size()));
+    }
+    for (std::size_t i = 0; i < N; ++i) read(elements[i], w.at(i), out[i]);
+}
+
+// A required key must be there; an optional one may be missing or null (both
+// mean absent).
+template <class T>
+void field(const json& object, const Where& w, std::string_view key, T& out) {
+    const auto found = object.find(key);
+    const Where here = w.at(key);
+    if (found == object.end()) refuse(here, "missing");
+    read(*found, here, out);
+}
+
+template <class T>
+void field(const json& object, const Where& w, std::string_view key, std::optional<T>& out) {
+    const auto found = object.find(key);
+    if (found == object.end() || found->is_null()) {
+        out.reset();
+        return;
+    }
+    T value{};
+    read(*found, w.at(key), value);
+    out = std::move(value);
+}
+
+template <class Case>
+void readPayload(const json& payload, const Where& w, Case& c) {
+    constexpr std::size_t count = kPayloadCount<Case>;
+    if constexpr (count == 1) {
+        auto& [a] = c;
+        field(payload, w, kPayloadKeys[0], a);
+    } else if constexpr (count == 2) {
+        auto& [a, b] = c;
+        field(payload, w, kPayloadKeys[0], a);
+        field(payload, w, kPayloadKeys[1], b);
+    } else if constexpr (count == 3) {
+        auto& [a, b, d] = c;
+        field(payload, w, kPayloadKeys[0], a);
+        field(payload, w, kPayloadKeys[1], b);
+        field(payload, w, kPayloadKeys[2], d);
+    } else if constexpr (count == 4) {
+        auto& [a, b, d, e] = c;
+        field(payload, w, kPayloadKeys[0], a);
+        field(payload, w, kPayloadKeys[1], b);
+        field(payload, w, kPayloadKeys[2], d);
+        field(payload, w, kPayloadKeys[3], e);
+    }
+}
+
+template <class Enum, std::size_t I>
+Enum readCase(const json& payload, const Where& w) {
+    std::variant_alternative_t<I, typename Enum::Base> c{};
+    readPayload(payload, w, c);
+    return Enum(std::move(c));
+}
+
+template <class Enum, std::size_t... I>
+Enum readCaseAt(std::size_t index, const json& payload, const Where& w, std::index_sequence<I...>) {
+    using Reader = Enum (*)(const json&, const Where&);
+    static constexpr Reader readers[] = {&readCase<Enum, I>...};
+    return readers[index](payload, w);
+}
+
+// An enumeration with payloads: exactly one key, a known case name, and an
+// object of payload values under it.
+template <PayloadEnum Enum>
+void read(const json& j, const Where& w, Enum& out) {
+    constexpr auto& names = CaseNamesOf<Enum>::names;
+    constexpr std::size_t caseCount = std::variant_size_v<typename Enum::Base>;
+    static_assert(caseCount == names.size());
+    if (!j.is_object()) refuse(w, "expected an object");
+    if (j.size() != 1) refuse(w, "Invalid number of keys found, expected one.");
+    const auto only = j.begin();
+    const auto index = caseIndex(names, only.key());
+    if (!index) refuse(w, "unknown case name \"" + only.key() + "\"");
+    const Where here = w.at(names[*index]);
+    requireObject(only.value(), here);
+    out = readCaseAt<Enum>(*index, only.value(), here, std::make_index_sequence<caseCount>{});
+}
+
+void read(const json& j, const Where& w, DecimalFloat& out) {
+    requireObject(j, w);
+    field(j, w, "negative", out.negative);
+    field(j, w, "mantissa", out.mantissa);
+    field(j, w, "exponent", out.exponent);
+}
+
+void read(const json& j, const Where& w, Extended& out) {
+    requireObject(j, w);
+    field(j, w, "negative", out.negative);
+    field(j, w, "mantissa", out.mantissa);
+    field(j, w, "exponent", out.exponent);
+}
+
+void read(const json& j, const Where& w, NumberEntry& out) {
+    requireObject(j, w);
+    field(j, w, "mantissa", out.mantissa);
+    field(j, w, "negative", out.negative);
+    field(j, w, "exponent", out.exponent);
+    field(j, w, "exponentNegative", out.exponentNegative);
+}
+
+void read(const json& j, const Where& w, Calculator::Instruction& out) {
+    requireObject(j, w);
+    field(j, w, "op", out.op);
+    field(j, w, "user", out.user);
+}
+
+void read(const json& j, const Where& w, Matrix& out) {
+    requireObject(j, w);
+    field(j, w, "rows", out.rows);
+    field(j, w, "columns", out.columns);
+    field(j, w, "elements", out.elements);
+    field(j, w, "pivots", out.pivots);
+}
+
+void read(const json& j, const Where& w, SolveState& out) {
+    requireObject(j, w);
+    field(j, w, "line", out.line);
+    field(j, w, "resume", out.resume);
+    field(j, w, "fromKeyboard", out.fromKeyboard);
+    field(j, w, "sample", out.sample);
+    field(j, w, "near", out.near);
+    field(j, w, "nearValue", out.nearValue);
+    field(j, w, "far", out.far);
+    field(j, w, "farValue", out.farValue);
+    field(j, w, "allowance", out.allowance);
+    field(j, w, "bracketed", out.bracketed);
+    field(j, w, "bent", out.bent);
+}
+
+void read(const json& j, const Where& w, IntegrateState& out) {
+    requireObject(j, w);
+    field(j, w, "line", out.line);
+    field(j, w, "resume", out.resume);
+    field(j, w, "fromKeyboard", out.fromKeyboard);
+    field(j, w, "lower", out.lower);
+    field(j, w, "upper", out.upper);
+    field(j, w, "awaiting", out.awaiting);
+    field(j, w, "estimate", out.estimate);
+    field(j, w, "correction", out.correction);
+    field(j, w, "uncertainty", out.uncertainty);
+    field(j, w, "count", out.count);
+    field(j, w, "pair", out.pair);
+    field(j, w, "sum", out.sum);
+    field(j, w, "uncertaintySum", out.uncertaintySum);
+    field(j, w, "second", out.second);
+    field(j, w, "firstValue", out.firstValue);
+    field(j, w, "firstUncertainty", out.firstUncertainty);
+    field(j, w, "table", out.table);
+    field(j, w, "level", out.level);
+    field(j, w, "current", out.current);
+}
+
+void read(const json& j, const Where& w, Calculator& c) {
+    requireObject(j, w);
+    field(j, w, "x", c.x);
+    field(j, w, "y", c.y);
+    field(j, w, "z", c.z);
+    field(j, w, "t", c.t);
+    field(j, w, "lastX", c.lastX);
+    field(j, w, "xi", c.xi);
+    field(j, w, "yi", c.yi);
+    field(j, w, "zi", c.zi);
+    field(j, w, "ti", c.ti);
+    field(j, w, "lastXi", c.lastXi);
+    field(j, w, "registers", c.registers);
+    field(j, w, "indexRegister", c.indexRegister);
+    field(j, w, "dataRegisters", c.dataRegisters);
+    field(j, w, "matrices", c.matrices);
+    field(j, w, "resultMatrix", c.resultMatrix);
+    field(j, w, "flags", c.flags);
+    field(j, w, "trigMode", c.trigMode);
+    field(j, w, "format", c.format);
+    field(j, w, "places", c.places);
+    field(j, w, "userMode", c.userMode);
+    field(j, w, "randomSeed", c.randomSeed);
+    field(j, w, "program", c.program);
+    field(j, w, "pc", c.pc);
+    field(j, w, "returnStack", c.returnStack);
+    field(j, w, "programMode", c.programMode);
+    field(j, w, "running", c.running);
+    field(j, w, "pausing", c.pausing);
+    field(j, w, "solve", c.solve);
+    field(j, w, "integrate", c.integrate);
+    field(j, w, "entryKeys", c.entryKeys);
+    field(j, w, "fAfterPrefix", c.fAfterPrefix);
+    field(j, w, "entering", c.entering);
+    field(j, w, "entry", c.entry);
+    field(j, w, "liftEnabled", c.liftEnabled);
+    field(j, w, "keepsImaginary", c.keepsImaginary);
+    field(j, w, "error", c.error);
+    field(j, w, "powerError", c.powerError);
+    field(j, w, "transient", c.transient);
+    field(j, w, "heldAction", c.heldAction);
+    field(j, w, "isOn", c.isOn);
+    field(j, w, "marksSwapped", c.marksSwapped);
+    field(j, w, "wakingWithOn", c.wakingWithOn);
+}
+
+json parse(std::string_view document) {
+    try {
+        return json::parse(document.begin(), document.end());
+    } catch (const json::exception& e) {
+        throw StateDecodingError(std::string("not a JSON document: ") + e.what());
+    }
+}
+
+} // namespace
+
+Op decodeOp(std::string_view document) {
+    const json parsed = parse(document);
+    Op op;
+    read(parsed, Where{}, op);
+    return op;
+}
+
+Calculator decodeState(std::string_view document) {
+    const json parsed = parse(document);
+    Calculator calculator;
+    read(parsed, Where{}, calculator);
+    if (const std::optional<std::string> damage = findDamage(calculator)) {
+        throw StateDecodingError(*damage);
+    }
+    return calculator;
+}
+
+} // namespace vexor

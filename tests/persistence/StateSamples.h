@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Calculator.h"
+#include "engine/Op.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vexor::test {
+
+// number(false, 2000000000, 0) is 2.
+DecimalFloat number(bool negative, std::uint64_t mantissa, std::int64_t exponent);
+Extended extended(bool negative, std::uint64_t mantissa, std::int64_t exponent);
+
+// Every operation that can be a program line, each case at least once and
+// each payload shape (optional present and absent, every Register and
+// Dimension case) at least once.
+std::vector<Op> everyStorableOp();
+// The operations that act at once and are never stored.
+std::vector<Op> everyUnstoredOp();
+
+// A sound calculator in which every optional is present and no field has its
+// default: a matrix with pivots, a SOLVE and an integration in progress, the
+// number being keyed with an exponent, an error, a held action, a temporary
+// display, and a program of everyStorableOp(). The return stack holds line
+// numbers only, so that removing the SOLVE or integration keeps it sound.
+Calculator everyOptionalCalculator();
+
+} // namespace vexor::test
