@@ -2,7 +2,8 @@
 """Reference table for the calculator's numeric functions.
 
 Every argument is a ten-digit decimal number, exactly as the calculator holds
-it; every expected value is computed with mpmath at 40 significant digits and
+it; every expected value is computed with mpmath at 40 significant digits (200
+for complex arguments, whose parts may differ by many orders of magnitude) and
 written with 25. Radian trigonometric arguments are first reduced the way the
 calculator reduces them, modulo the thirteen-digit 2 pi = 6.283185307180 with
 quarters of 1.570796326795, so that the table measures the function and not
@@ -376,9 +377,33 @@ for name, f in COMPLEX:
         if name in ("ctenX",):
             hi = 1.0
         x, y = rand_complex(lo, hi)
-        z = mp.mpc(mpv(x), mpv(y))
-        v = f(z)
+        with mp.workdps(200):
+            z = mp.mpc(mpv(x), mpv(y))
+            v = f(z)
         row("complex", name, "-", [x, y], (mp.re(v), mp.im(v)))
+
+# Large and tiny magnitudes, where the function stays in range.
+WIDE = ["csqrt", "creciprocal", "cln", "clog", "catan", "casin", "cacos", "casinh", "cacosh",
+        "catanh", "cabs"]
+FUNCS = dict(COMPLEX)
+for name in WIDE:
+    for _ in range(N // 3):
+        x, y = rand_complex(-40, 40)
+        # Parts of very different size cancel inside the library's complex
+        # formulas; enough working digits keep the smaller part exact.
+        with mp.workdps(200):
+            z = mp.mpc(mpv(x), mpv(y))
+            v = FUNCS[name](z)
+        row("complex", name, "-", [x, y], (mp.re(v), mp.im(v)))
+for _ in range(N // 3):
+    x, y = rand_complex(-40, 40)
+    z = mp.mpc(mpv(x), mpv(y))
+    row("complex", "csquare", "-", [x, y], (mp.re(z * z), mp.im(z * z)))
+for _ in range(N // 3):
+    x = rand_mag(-12, math.log10(220), 0.5)
+    y = rand_mag(-12, 1, 0.5)
+    v = mp.exp(mp.mpc(mpv(x), mpv(y)))
+    row("complex", "cexp", "-", [x, y], (mp.re(v), mp.im(v)))
 
 # Beside the branch points +-1, +-i and 0.
 BRANCHES = {
@@ -394,8 +419,9 @@ for name, points in BRANCHES.items():
         dy = Decimal(rand_mag(-8, -1, 0.5))
         x = quantise(Decimal(base[0]) + dx)
         y = quantise(Decimal(base[1]) + dy)
-        z = mp.mpc(mpv(x), mpv(y))
-        v = FUNCS[name](z)
+        with mp.workdps(200):
+            z = mp.mpc(mpv(x), mpv(y))
+            v = FUNCS[name](z)
         row("complex", name, "-", [x, y], (mp.re(v), mp.im(v)))
 
 for _ in range(N):
@@ -403,9 +429,10 @@ for _ in range(N):
     c, d = rand_complex(-2, 0.7)
     if rng.random() < 0.3:
         d = "0"
-    z = mp.mpc(mpv(a), mpv(b))
-    w = mp.mpc(mpv(c), mpv(d))
-    v = mp.exp(w * mp.log(z))
+    with mp.workdps(200):
+        z = mp.mpc(mpv(a), mpv(b))
+        w = mp.mpc(mpv(c), mpv(d))
+        v = mp.exp(w * mp.log(z))
     if abs(v) > mp.mpf("1e90") or abs(v) < mp.mpf("1e-90"):
         continue
     row("complex", "cpower", "-", [a, b, c, d], (mp.re(v), mp.im(v)))
