@@ -192,7 +192,8 @@ DecimalFloat::Rounded DecimalFloat::divide(const DecimalFloat& x, const DecimalF
     return finish(negative, q1 + (2 * r1 >= y.mantissa ? 1 : 0), g - 1);
 }
 
-std::optional<std::int64_t> DecimalFloat::integerMagnitude(const DecimalFloat& x) noexcept {
+std::optional<std::int64_t> DecimalFloat::integerMagnitude(const DecimalFloat& given) noexcept {
+    const DecimalFloat x = inNormalForm(given);
     if (x.exponent < 0) return 0;
     if (x.exponent <= 9) {
         return static_cast<std::int64_t>(divPow10(x.mantissa, static_cast<int>(9 - x.exponent)).quotient);
@@ -203,7 +204,8 @@ std::optional<std::int64_t> DecimalFloat::integerMagnitude(const DecimalFloat& x
     return std::nullopt;
 }
 
-DecimalFloat DecimalFloat::truncated(const DecimalFloat& x) noexcept {
+DecimalFloat DecimalFloat::truncated(const DecimalFloat& given) noexcept {
+    const DecimalFloat x = inNormalForm(given);
     if (x.exponent < 0) return zero();
     if (x.exponent >= 9) return x;
     const int drop = static_cast<int>(9 - x.exponent);
@@ -211,14 +213,16 @@ DecimalFloat DecimalFloat::truncated(const DecimalFloat& x) noexcept {
     return {x.negative, kept, x.exponent};
 }
 
-DecimalFloat DecimalFloat::fractionPart(const DecimalFloat& x) noexcept {
+DecimalFloat DecimalFloat::fractionPart(const DecimalFloat& given) noexcept {
+    const DecimalFloat x = inNormalForm(given);
     if (x.exponent < 0) return x;
     if (x.exponent >= 9) return zero();
     // Exact: both operands share the exponent and the difference has fewer digits.
     return add(x, truncated(x).negated()).value;
 }
 
-DecimalFloat::Rounded DecimalFloat::roundedToDigits(int n, const DecimalFloat& x) noexcept {
+DecimalFloat::Rounded DecimalFloat::roundedToDigits(int n, const DecimalFloat& given) noexcept {
+    const DecimalFloat x = inNormalForm(given);
     if (x.mantissa == 0 || n > 9) return {x, false};
     const int k = n < 1 ? 1 : n;
     const std::uint64_t unit = kPow10[static_cast<unsigned>(10 - k)];

@@ -3,6 +3,7 @@
 #include "numbers/DecimalDigits.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vexor {
 
@@ -42,7 +43,11 @@ Extended Extended::fromDecimal(const DecimalFloat& x) noexcept {
 }
 
 DecimalFloat::Rounded Extended::toDecimal(const Extended& x) noexcept {
-    return DecimalFloat::normalize(x.negative, x.mantissa, x.exponent - 12);
+    // normalize limits any exponent; only the subtraction itself must not overflow.
+    const std::int64_t e = x.exponent < std::numeric_limits<std::int64_t>::min() + 12
+                               ? std::numeric_limits<std::int64_t>::min()
+                               : x.exponent - 12;
+    return DecimalFloat::normalize(x.negative, x.mantissa, e);
 }
 
 Extended Extended::add(const Extended& x, const Extended& y) noexcept {

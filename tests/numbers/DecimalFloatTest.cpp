@@ -147,6 +147,12 @@ TEST(DecimalFloatArithmetic, OperandsOutsideTheNormalFormAreNormalisedFirst) {
             EXPECT_TRUE(DecimalFloat::add(x, y).value.isNormal());
             EXPECT_TRUE(DecimalFloat::multiply(x, y).value.isNormal());
         }
+        SCOPED_TRACE(decimalText(x));
+        const DecimalFloat nx = DecimalFloat::normalize(x.negative, x.mantissa, x.exponent == std::numeric_limits<std::int64_t>::min() ? x.exponent : x.exponent - 9).value;
+        EXPECT_EQ(DecimalFloat::integerMagnitude(x), DecimalFloat::integerMagnitude(nx));
+        EXPECT_EQ(DecimalFloat::truncated(x), DecimalFloat::truncated(nx));
+        EXPECT_EQ(DecimalFloat::fractionPart(x), DecimalFloat::fractionPart(nx));
+        EXPECT_EQ(DecimalFloat::roundedToDigits(3, x), DecimalFloat::roundedToDigits(3, nx));
     }
 }
 
