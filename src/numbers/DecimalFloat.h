@@ -19,6 +19,11 @@ using UInt128 = unsigned __int128;
 // passes through normalize(), which rounds once (half away from zero), clamps
 // beyond the range to +-9.999999999 x 10^99 with the overflow flag, and turns a
 // magnitude below 10^-99 into zero without any indication.
+//
+// Every operation accepts any field values: a value outside the normal form
+// (restored from elsewhere or built by hand) counts as its value brought to
+// normal form first; only compare relies on the normal form for its order.
+// Nothing here traps or overflows a machine integer.
 struct DecimalFloat {
     bool negative = false;
     std::uint64_t mantissa = 0;
@@ -54,9 +59,7 @@ struct DecimalFloat {
     // digits. Never fails.
     static Rounded normalize(bool negative, UInt128 magnitude, std::int64_t exponent) noexcept;
 
-    // Exact sum, difference and product, rounded once. An operand whose
-    // fields are outside the normal form (say, restored from elsewhere)
-    // counts as its value brought to normal form first; nothing traps.
+    // Exact sum, difference and product, rounded once.
     static Rounded add(const DecimalFloat& x, const DecimalFloat& y) noexcept;
     static Rounded subtract(const DecimalFloat& x, const DecimalFloat& y) noexcept;
     static Rounded multiply(const DecimalFloat& x, const DecimalFloat& y) noexcept;
