@@ -1,7 +1,12 @@
 #include "ui/LegendGlyphs.h"
+#include "ui/LegendLabel.h"
 #include "ui/LegendText.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
 
 namespace vexor {
 namespace {
@@ -101,6 +106,39 @@ TEST(LegendGlyphs, ShapesFillTheirRectangle) {
     EXPECT_EQ(QPointF(exchange.elementAt(1)), QPointF(40, 20 + k / 2));
     EXPECT_EQ(QPointF(exchange.elementAt(4)), QPointF(10, 60 - k / 2));
     EXPECT_EQ(exchange.boundingRect(), r);
+}
+
+TEST(LegendLabelWidget, NaturalSizeAndAlignment) {
+    const LegendText legend(q("RAN #"), 11.5, Legend::Weight::medium, 0.5);
+    LegendLabel label(legend, Colour{0.91, 0.66, 0.22, 1}, Qt::AlignHCenter | Qt::AlignBottom);
+    const QSizeF natural = legend.layout(&label).size;
+    EXPECT_EQ(label.sizeHint(), QSize(static_cast<int>(std::ceil(natural.width())), static_cast<int>(std::ceil(natural.height()))));
+    // In the 56 × 22 box of a gold legend: centred across, on the bottom.
+    const QPointF origin = label.legendOrigin(QSizeF(56, 22));
+    EXPECT_NEAR(origin.x(), (56 - natural.width()) / 2, 1e-9);
+    EXPECT_NEAR(origin.y(), 22 - natural.height(), 1e-9);
+    LegendLabel topLeft(legend, Colour{}, Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(topLeft.legendOrigin(QSizeF(56, 22)), QPointF(0, 0));
+
+    // It paints the legend in its colour and nothing outside it.
+    label.resize(56, 22);
+    QImage image(56, 22, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) > 128) {
+                ++inked;
+                EXPECT_GT(qRed(p), qBlue(p)) << "gold, not another colour";
+            }
+            if (qAlpha(p) > 0) {
+                EXPECT_GE(y, static_cast<int>(std::floor(origin.y()))) << "above the legend";
+            }
+        }
+    }
+    EXPECT_GT(inked, 20);
 }
 
 } // namespace

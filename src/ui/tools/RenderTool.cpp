@@ -119,6 +119,8 @@ QImage keyboardSheet(double dpr) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Images only: no window system needed unless one is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 2) return usage();
