@@ -2,6 +2,7 @@
 #include "engine/Listing.h"
 #include "numbers/DisplayFormat.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -112,7 +113,10 @@ DisplayCells composeCells(const Calculator& c) {
     const bool heldLine = holds(Transient::Line{});
     if (c.running && !heldLine) return textCells(" Running");
     if (c.programMode || heldLine) {
-        const int line = heldLine ? std::get<Transient::Line>(transient->base()).line : c.pc;
+        // A single step of the last line in run mode leaves the counter one
+        // past it; program mode then shows the last line.
+        const int line = heldLine ? std::get<Transient::Line>(transient->base()).line
+                                  : std::min(c.pc, static_cast<int>(c.program.size()));
         DisplayCells cells = lineCells(c, line);
         if (c.marksSwapped) exchangeMarks(cells);
         return cells;

@@ -1,13 +1,102 @@
-#include "engine/NotYetBuilt.h"
+#include "engine/Listing.h"
 #include "engine/Owners.h"
 
-#include <string>
+#include <algorithm>
+#include <type_traits>
+#include <variant>
 
 namespace vexor {
 
-// Program mode is refused loudly until program editing is written.
-bool programModeKey(Calculator&, const Op& op) {
-    throw NotYetBuilt("program mode " + std::string(opCaseName(op)));
+namespace {
+
+constexpr int kBytesPerRegister = 7;
+
+int lineCount(const Calculator& c) noexcept { return static_cast<int>(c.program.size()); }
+
+// The current line as a position in memory. A run-mode single step of the
+// last line leaves `pc` one past it; editing and the line display treat that
+// as the last line, so that nothing is shown, inserted or deleted beyond the
+// end of memory.
+int currentLine(const Calculator& c) noexcept { return std::clamp(c.pc, 0, lineCount(c)); }
+
+// A STO or RCL of a matrix element or of (i), without arithmetic, keyed in
+// user mode advances the row and column registers when it runs; the line
+// remembers that and takes a second byte.
+bool takesUserFlag(const Calculator& c, const Op& op) noexcept {
+    if (!c.userMode) return false;
+    auto elementOrIndirect = [](const Register& reg) {
+        return std::holds_alternative<Register::Matrix>(reg.base()) ||
+               std::holds_alternative<Register::Indirect>(reg.base());
+    };
+    if (const auto* sto = std::get_if<Op::Sto>(&op.base())) return !sto->arithmetic && elementOrIndirect(sto->reg);
+    if (const auto* rcl = std::get_if<Op::Rcl>(&op.base())) return !rcl->arithmetic && elementOrIndirect(rcl->reg);
+    return false;
+}
+
+int registersFor(int bytes) noexcept { return (bytes + kBytesPerRegister - 1) / kBytesPerRegister; }
+
+// Stores op as a new line after the current one, which it then becomes. A
+// line that needs a program register more than the pool has free is refused
+// with error 4 and nothing changes.
+void insertLine(Calculator& c, const Op& op) {
+    const bool user = takesUserFlag(c, op);
+    const int bytes = programBytes(c);
+    const int needed = registersFor(bytes + byteSize(op, user)) - registersFor(bytes);
+    if (freeRegisters(c) < needed) {
+        c.error = 4;
+        return;
+    }
+    const int at = currentLine(c);
+    c.program.insert(c.program.begin() + at, Calculator::Instruction{op, user});
+    c.pc = at + 1;
+}
+
+} // namespace
+
+bool programModeKey(Calculator& c, const Op& op) {
+    std::visit(
+        [&](const auto& o) {
+            using O = std::decay_t<decltype(o)>;
+            const int count = lineCount(c);
+            if constexpr (std::is_same_v<O, Op::GotoLine>) {
+                if (o.line < 0 || o.line > count) c.error = 4;
+                else c.pc = o.line;
+            } else if constexpr (std::is_same_v<O, Op::Backspace>) {
+                // Deletes the current line; the one before it shows. At line
+                // 000 there is nothing to delete.
+                const int line = currentLine(c);
+                if (line > 0) {
+                    c.program.erase(c.program.begin() + (line - 1));
+                    c.pc = line - 1;
+                } else {
+                    c.pc = 0;
+                }
+            } else if constexpr (std::is_same_v<O, Op::Sst>) {
+                const int line = currentLine(c);
+                c.pc = line >= count ? 0 : line + 1;
+            } else if constexpr (std::is_same_v<O, Op::Bst>) {
+                const int line = currentLine(c);
+                c.pc = line == 0 ? count : line - 1;
+            } else if constexpr (std::is_same_v<O, Op::ProgramMode>) {
+                c.programMode = false;
+            } else if constexpr (std::is_same_v<O, Op::ClearProgram>) {
+                c.program.clear();
+                c.pc = 0;
+                c.returnStack.clear();
+                c.solve.reset();
+                c.integrate.reset();
+            } else if constexpr (std::is_same_v<O, Op::ClearPrefix> || std::is_same_v<O, Op::Imaginary>) {
+                // Nothing in program mode, and not stored.
+            } else if constexpr (std::is_same_v<O, Op::Memory>) {
+                c.transient = Calculator::Transient::Text{memoryReport(c)};
+            } else if constexpr (std::is_same_v<O, Op::User>) {
+                c.userMode = !c.userMode;
+            } else {
+                insertLine(c, op);
+            }
+        },
+        op.base());
+    return true;
 }
 
 } // namespace vexor

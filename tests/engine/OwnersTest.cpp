@@ -20,6 +20,8 @@ bool executeThrowsNotYetBuilt(const Op& op, Calculator c = {}) {
         execute(c, op, false, false);
     } catch (const NotYetBuilt&) {
         return true;
+    } catch (const Calculator::CalcError&) {
+        // A built owner refusing the operand (GTO 1 with no such label).
     }
     return false;
 }
@@ -60,10 +62,8 @@ std::vector<std::pair<const char*, Op>> everyCase() {
 
 TEST(NotYetBuiltOwners, ExecuteReachesThemForExactlyTheseCases) {
     const std::set<std::string> expected = {
-        "sto", "rcl", "stoElement", "rclElement", "stoMatrix", "rclMatrix", "stoResult", "rclResult",
-        "stoRandom", "rclRandom", "rclSigma", "dim", "rclDim", "exchange", "dse", "isg", "setFlag",
-        "clearFlag", "testFlag", "test", "matrix", "result", "label", "gto", "gsb", "solve", "integrate",
-        "hyperbolic", "inverseHyperbolic",
+        "stoElement", "rclElement", "stoMatrix", "rclMatrix", "stoResult", "rclResult", "dim", "matrix",
+        "result", "solve", "integrate",
     };
     const auto cases = everyCase();
     ASSERT_EQ(cases.size(), static_cast<std::size_t>(kOpCaseCount));
@@ -76,16 +76,16 @@ TEST(NotYetBuiltOwners, ExecuteReachesThemForExactlyTheseCases) {
 }
 
 TEST(NotYetBuiltOwners, BothDimensionOwnersAreReached) {
-    EXPECT_TRUE(executeThrowsNotYetBuilt(Op::Dim{D::Registers{}}));
+    EXPECT_FALSE(executeThrowsNotYetBuilt(Op::Dim{D::Registers{}}));
     EXPECT_TRUE(executeThrowsNotYetBuilt(Op::Dim{D::Index{}}));
     EXPECT_TRUE(executeThrowsNotYetBuilt(Op::RclDim{D::Matrix{2}}));
 }
 
-TEST(NotYetBuiltOwners, ExecuteOfFunctionsReachesThemForAllButTheStackFunctions) {
-    const std::set<Fn> built = {Fn::rollDown, Fn::rollUp, Fn::swap, Fn::lastX};
+TEST(NotYetBuiltOwners, ExecuteOfFunctionsReachesThemOnlyForTheseFunctions) {
+    const std::set<Fn> notBuilt = {};
     for (const FnInfo& info : kFnTable) {
         SCOPED_TRACE(std::string(info.name));
-        EXPECT_EQ(executeThrowsNotYetBuilt(Op::Fn{info.fn}), built.count(info.fn) == 0);
+        EXPECT_EQ(executeThrowsNotYetBuilt(Op::Fn{info.fn}), notBuilt.count(info.fn) == 1);
     }
 }
 
@@ -95,40 +95,36 @@ TEST(NotYetBuiltOwners, ChsOfADescriptorReachesTheMatrixOwner) {
     EXPECT_TRUE(executeThrowsNotYetBuilt(Op::Chs{}, c));
 }
 
-TEST(NotYetBuiltOwners, KeyboardProgramKeysReachThem) {
-    const std::set<std::string> expected = {"fn runStop", "gsb", "solve", "integrate", "sst", "bst"};
+TEST(NotYetBuiltOwners, KeyboardProgramKeysReachThemOnlyForSolveAndIntegration) {
+    const std::set<std::string> expected = {"solve", "integrate"};
     std::set<std::string> throwing;
-    for (const auto& [name, op] : everyCase()) {
-        if (std::holds_alternative<Op::Fn>(op.base())) continue;
-        if (keyboardThrowsNotYetBuilt(op)) throwing.insert(name);
+    for (const std::string name : {"gsb", "solve", "integrate", "sst", "bst"}) {
+        for (const auto& [opName, op] : everyCase()) {
+            if (opName == name && keyboardThrowsNotYetBuilt(op)) throwing.insert(name);
+        }
     }
     if (keyboardThrowsNotYetBuilt(Op::Fn{Fn::runStop})) throwing.insert("fn runStop");
-    // Outside the program keys, the keyboard throws only where execute does.
-    std::set<std::string> programKeys;
-    for (const auto& name : throwing) {
-        if (expected.count(name)) programKeys.insert(name);
-    }
-    EXPECT_EQ(programKeys, expected);
+    EXPECT_EQ(throwing, expected);
 }
 
-TEST(NotYetBuiltOwners, ProgramModeStepAndHeldStep) {
+TEST(NotYetBuiltOwners, ProgramModeStepAndHeldStepAreBuilt) {
     Calculator c;
     c.programMode = true;
-    EXPECT_THROW(press(c, Key::d1), NotYetBuilt);
+    EXPECT_NO_THROW(press(c, Key::d1));
     Calculator d;
-    EXPECT_THROW(step(d), NotYetBuilt);
+    EXPECT_NO_THROW(step(d));
     Calculator e;
     e.heldAction = Calculator::HeldAction::step;
-    EXPECT_THROW(releaseHeldKey(e), NotYetBuilt);
+    EXPECT_NO_THROW(releaseHeldKey(e));
 }
 
 TEST(NotYetBuiltOwners, MessageNamesTheOperation) {
     try {
         Calculator c;
-        execute(c, Op::Fn{Fn::sqrt}, false, false);
-        FAIL() << "sqrt is not built yet";
+        execute(c, Op::Matrix{1}, false, false);
+        FAIL() << "matrix functions are not built yet";
     } catch (const NotYetBuilt& e) {
-        EXPECT_STREQ(e.what(), "not built yet: function sqrt");
+        EXPECT_STREQ(e.what(), "not built yet: matrix");
     }
 }
 
