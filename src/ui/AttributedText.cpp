@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -38,9 +39,21 @@ void AttributedText::draw(QPainter& painter, QPointF baselineOrigin, const QBrus
     double x = baselineOrigin.x();
     for (const TextRun& run : runs) {
         if (run.text.isEmpty()) continue;
-        const QFont font = platformFont(run.fontName, run.size, device, run.kerning);
-        painter.setFont(font);
-        painter.drawText(QPointF(x, baselineOrigin.y() - run.baselineOffset), run.text);
+        const FontFace& face = fontFace(run.fontName);
+        const QFont font = platformFont(face, run.size, device, run.kerning);
+        const QPointF origin(x, baselineOrigin.y() - run.baselineOffset);
+        if (face.emboldening > 0) {
+            // Outlines are laid out in logical units at the default
+            // resolution, which is what pointDevice() sizes fonts for.
+            QPainterPath outline;
+            outline.addText(origin, platformFont(face, run.size, nullptr, run.kerning), run.text);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.fillPath(outline, brush);
+            painter.strokePath(outline, QPen(brush, face.emboldening * run.size, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        } else {
+            painter.setFont(font);
+            painter.drawText(origin, run.text);
+        }
         x += QFontMetricsF(font, device).horizontalAdvance(run.text);
     }
     painter.restore();

@@ -46,7 +46,8 @@ struct AttributedText {
     // glyphs, so a line of "x" is as tall as a line of "Å".
     TextMetrics measure(const QPaintDevice* device = nullptr) const;
     // Draws the line with its baseline starting at `baselineOrigin`, every
-    // run filled with `brush`.
+    // run filled with `brush` (runs of an emboldened face are filled and
+    // stroked as outlines).
     void draw(QPainter& painter, QPointF baselineOrigin, const QBrush& brush) const;
 
     friend bool operator==(const AttributedText&, const AttributedText&) = default;

@@ -11,14 +11,17 @@ namespace vexor {
 const std::array<FontFace, 10>& fontTable() {
     // Nimbus Sans and Nimbus Roman are the URW clones of the Helvetica and
     // Times designs; Liberation Serif matches the metrics of the Times New
-    // Roman cut. Neither clone has a medium weight or a Neue cut: the medium
-    // and Neue names use the regular clone, which keeps every advance width.
+    // Roman cut. Neither clone has a Neue cut or a medium weight: the Neue
+    // names use the plain clone, and the medium weight is the regular face
+    // with its outlines stroked 0.02 em wide (0.01 em added on each side, about
+    // the difference between the stems of the regular and medium cuts),
+    // which leaves every advance width as it is.
     static const std::array<FontFace, 10> table{{
         {"Helvetica", QStringLiteral("Nimbus Sans"), QFont::Normal, false},
         {"Helvetica-Bold", QStringLiteral("Nimbus Sans"), QFont::Bold, false},
         {"Helvetica-BoldOblique", QStringLiteral("Nimbus Sans"), QFont::Bold, true},
         {"HelveticaNeue", QStringLiteral("Nimbus Sans"), QFont::Normal, false},
-        {"HelveticaNeue-Medium", QStringLiteral("Nimbus Sans"), QFont::Normal, false},
+        {"HelveticaNeue-Medium", QStringLiteral("Nimbus Sans"), QFont::Normal, false, 0.02},
         {"HelveticaNeue-BoldItalic", QStringLiteral("Nimbus Sans"), QFont::Bold, true},
         {"TimesNewRomanPS-BoldItalicMT", QStringLiteral("Liberation Serif"), QFont::Bold, true},
         {"TimesNewRomanPSMT", QStringLiteral("Liberation Serif"), QFont::Normal, false},

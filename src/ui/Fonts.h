@@ -14,12 +14,16 @@ namespace vexor {
 // with. Those fonts are not on a Linux desktop; this table maps each name to
 // an installed metric-compatible family (URW base-35 and Liberation), with
 // the weight and slant to ask for. Glyphs a family lacks (the superscript
-// minus, ≷, the combining macron) come from the fallback family.
+// minus, ≷, the combining macron) come from the fallback family. A weight
+// the clones do not have is made from the next lighter face by stroking
+// the glyph outlines: `emboldening` is the width of that stroke as a share
+// of the font size (zero: the face is drawn as it is).
 struct FontFace {
     std::string_view postScriptName;
     QString family;
     QFont::Weight weight;
     bool italic;
+    double emboldening = 0;
 };
 
 // The name that stands for the desktop's own interface font.

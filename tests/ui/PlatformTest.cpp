@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,32 @@ TEST(AttributedText, MeasuresRunsWithKerningAndBaselineOffsets) {
     const TextMetrics none = AttributedText{}.measure();
     EXPECT_EQ(none.width, 0);
     EXPECT_EQ(none.height(), 0);
+}
+
+// The medium weight is the regular face with stroked outlines: the same
+// advance, visibly heavier ink.
+TEST(AttributedText, MediumIsEmboldenedRegular) {
+    const auto ink = [](std::string_view fontName) {
+        QImage image(200, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        AttributedText{{{QStringLiteral("HHHH"), fontName, 30, 0, 0}}}.draw(painter, QPointF(5, 45), QBrush(Qt::black));
+        painter.end();
+        double coverage = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) coverage += qAlpha(image.pixel(x, y)) / 255.0;
+        }
+        return coverage;
+    };
+    const double regular = ink("Helvetica");
+    const double medium = ink("HelveticaNeue-Medium");
+    const double bold = ink("Helvetica-Bold");
+    EXPECT_GT(medium, regular * 1.1);
+    EXPECT_LT(medium, bold);
+    EXPECT_EQ(fontFace("HelveticaNeue-Medium").emboldening, 0.02);
+    const AttributedText mediumText{{{QStringLiteral("HHHH"), "HelveticaNeue-Medium", 30, 0, 0}}};
+    const AttributedText regularText{{{QStringLiteral("HHHH"), "Helvetica", 30, 0, 0}}};
+    EXPECT_DOUBLE_EQ(mediumText.measure().width, regularText.measure().width);
 }
 
 TEST(Colours, ComponentsAndGreys) {
