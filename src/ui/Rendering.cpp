@@ -42,4 +42,15 @@ QImage renderLegend(const LegendText& legend, double dpr, Colour foreground, Col
     return image;
 }
 
+QImage renderLegendOnBaseline(const LegendText& legend, double dpr, Colour foreground, Colour background, QSizeF canvas,
+                              QPointF baselineOrigin) {
+    if (!(dpr > 0) || canvas.isEmpty()) return {};
+    QImage image = blankImage(canvas, dpr);
+    image.fill(background.toQColor());
+    const LegendText::Layout row = legend.layout(&image);
+    QPainter painter(&image);
+    legend.paint(painter, baselineOrigin - QPointF(0, row.baseline), QBrush(foreground.toQColor()));
+    return image;
+}
+
 } // namespace vexor

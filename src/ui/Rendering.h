@@ -21,4 +21,12 @@ QImage renderLCD(const LCD& lcd, double width, double dpr);
 // image.
 QImage renderLegend(const LegendText& legend, double dpr, Colour foreground, Colour background, double padding);
 
+// One legend on a canvas of fixed size (points) with its text baseline
+// starting at `baselineOrigin`, so that the image does not depend on the
+// fonts' line metrics, only on where the glyphs fall. Parts outside the
+// canvas are cut off. An empty canvas or a ratio of zero or less gives a
+// null image.
+QImage renderLegendOnBaseline(const LegendText& legend, double dpr, Colour foreground, Colour background, QSizeF canvas,
+                              QPointF baselineOrigin);
+
 } // namespace vexor

@@ -72,11 +72,17 @@ struct LegendScene {
 class LegendRender : public ::testing::TestWithParam<LegendScene> {};
 
 // Legends at 32 points, ratio 2: large enough that a wrong glyph, style or
-// offset is plain to see in the image.
+// offset is plain to see in the image. The canvas is fixed and the baseline
+// placed at a fixed height, so that fonts whose files declare different line
+// metrics (the same design in another format) still compare.
+QImage legendImage(const char* markup) {
+    const LegendText legend(QString::fromUtf8(markup), 32, Legend::Weight::medium, 0);
+    return renderLegendOnBaseline(legend, 2, kLegendWhite, kPanel, QSizeF(110, 64), QPointF(6, 46));
+}
+
 TEST_P(LegendRender, MatchesTheReviewedReference) {
     const LegendScene& scene = GetParam();
-    const LegendText legend(QString::fromUtf8(scene.markup), 32, Legend::Weight::medium, 0);
-    const QImage image = renderLegend(legend, 2, kLegendWhite, kPanel, 6);
+    const QImage image = legendImage(scene.markup);
     EXPECT_TRUE(matchesReference(image, QStringLiteral("legend-") + QString::fromLatin1(scene.name)));
 }
 
@@ -108,8 +114,7 @@ TEST(ReferenceComparison, RejectsRealFaults) {
 
     const QImage integral = reference("legend-integral");
     ASSERT_FALSE(integral.isNull());
-    const LegendText plain(QStringLiteral("∫xy"), 32, Legend::Weight::medium, 0);
-    const QImage wrong = renderLegend(plain, 2, kLegendWhite, kPanel, 6);
+    const QImage wrong = legendImage("∫xy");
     EXPECT_FALSE(test::compareImages(wrong, integral).withinTolerance()) << "subscript drawn as plain text";
 }
 
