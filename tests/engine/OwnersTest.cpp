@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 #include "engine/NotYetBuilt.h"
+#include "numbers/Failure.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ bool executeThrowsNotYetBuilt(const Op& op, Calculator c = {}) {
         return true;
     } catch (const Calculator::CalcError&) {
         // A built owner refusing the operand (GTO 1 with no such label).
+    } catch (const Firmware::Failure&) {
+        // A built function refusing the operand of a fresh calculator (1/x of 0).
     }
     return false;
 }
