@@ -1,0 +1,51 @@
+#include "cli/Runner.h"
+
+#include "engine/Engine.h"
+
+namespace vexor::cli {
+
+namespace {
+
+RunEnd keyUp(Calculator& c, std::uint64_t maxSteps) {
+    releaseHeldKey(c);
+    return runProgram(c, maxSteps);
+}
+
+} // namespace
+
+RunEnd runProgram(Calculator& c, std::uint64_t maxSteps) {
+    for (std::uint64_t steps = 0; c.running; ++steps) {
+        if (steps == maxSteps) {
+            c.running = false;
+            c.pausing = false;
+            c.transient.reset();
+            c.heldAction.reset();
+            return RunEnd::stepBound;
+        }
+        // A PSE leaves `pausing` set; the next step clears it, so the pause
+        // takes no time here.
+        step(c);
+    }
+    return RunEnd::finished;
+}
+
+RunEnd applyToken(Calculator& c, const Token& token, std::uint64_t maxSteps) {
+    switch (token.kind) {
+    case Token::Kind::stroke:
+        press(c, token.key);
+        return keyUp(c, maxSteps);
+    case Token::Kind::held:
+        press(c, token.held);
+        press(c, token.key);
+        if (keyUp(c, maxSteps) == RunEnd::stepBound) return RunEnd::stepBound;
+        return keyUp(c, maxSteps);
+    case Token::Kind::down:
+        press(c, token.key);
+        return RunEnd::finished;
+    case Token::Kind::up:
+        return keyUp(c, maxSteps);
+    }
+    return RunEnd::finished;
+}
+
+} // namespace vexor::cli
