@@ -46,11 +46,14 @@ const QPaintDevice* pointDevice() {
     return &device;
 }
 
-QString fallbackFontFamily() { return QStringLiteral("DejaVu Sans"); }
+QString fallbackFontFamily(const FontFace& face) {
+    const bool serif = face.family == QStringLiteral("Liberation Serif") || face.family == QStringLiteral("Nimbus Roman");
+    return serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans");
+}
 
 QFont platformFont(const FontFace& face, double size, const QPaintDevice* device, double tracking) {
     QFont font;
-    font.setFamilies({face.family, fallbackFontFamily()});
+    font.setFamilies({face.family, fallbackFontFamily(face)});
     font.setWeight(face.weight);
     font.setItalic(face.italic);
     if (device == nullptr) device = pointDevice();

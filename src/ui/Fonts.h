@@ -36,8 +36,9 @@ const std::array<FontFace, 10>& fontTable();
 // entry (so a misspelt name still draws, in the plain sans-serif face).
 const FontFace& fontFace(std::string_view postScriptName);
 
-// Family used for characters missing from the mapped family.
-QString fallbackFontFamily();
+// Family used for characters missing from the face's family: the serif or
+// sans-serif design that covers them, matching the face.
+QString fallbackFontFamily(const FontFace& face);
 
 // A drawing surface of the default resolution, for measuring text when no
 // real device is at hand. (Qt 6.4 ignores letter spacing on devices whose

@@ -63,6 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(Fonts, MissingCharactersComeFromAMatchingDesign) {
+    EXPECT_EQ(fallbackFontFamily(fontFace("TimesNewRomanPS-BoldItalicMT")), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(fallbackFontFamily(fontFace("Times-Bold")), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(fallbackFontFamily(fontFace("Helvetica-Bold")), QStringLiteral("DejaVu Sans"));
+    const QFont font = platformFont("TimesNewRomanPSMT", 12, nullptr);
+    EXPECT_EQ(font.families(), (QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}));
+}
+
 TEST(Fonts, UnknownNameGetsTheSystemFont) {
     EXPECT_EQ(&fontFace("NoSuchFont-Regular"), &fontTable().back());
     EXPECT_EQ(fontTable().back().postScriptName, kSystemFontName);
