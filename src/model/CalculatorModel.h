@@ -1,0 +1,169 @@
+#pragma once
+
+#include "engine/Calculator.h"
+#include "engine/Key.h"
+#include "engine/LCD.h"
+#include "model/Scheduler.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace vexor {
+
+// The one owner of the live calculator. It turns key events into key presses
+// of the engine and adds everything that depends on time: a key held down,
+// the delayed release after a tap, auto-repeat of SST and BST in program mode,
+// a running program executed in slices with the PSE pause, the flashing
+// running indicator, the blinking display while flag 9 (overflow) is set, and
+// the saving of the whole state after every change.
+//
+// Everything happens on one thread: the public functions, the scheduler's
+// callbacks and the hooks. The model is neither copyable nor movable; it must
+// be destroyed before its scheduler, and cancels its pending callbacks then.
+//
+// Hooks. `store` receives the saved-state document after every key down, key
+// up and run end (never during key repeat or between run slices); it must
+// not throw. The observer is called after anything a view shows may have
+// changed (a key event, a repeated stroke, a run slice, a flash or blink
+// phase); it may read the model but must not send key events from inside the
+// call. The beep is called when the calculator rejects a key.
+class CalculatorModel {
+public:
+    using Duration = Scheduler::Duration;
+    using StoreFunction = std::function<void(std::string_view document)>;
+
+    // The timing of the calculator.
+    static constexpr Duration kTapRelease = std::chrono::milliseconds(1200);
+    static constexpr Duration kRepeatDelay = std::chrono::milliseconds(600);
+    static constexpr Duration kRepeatInterval = std::chrono::milliseconds(150);
+    static constexpr int kSliceSteps = 25;
+    static constexpr Duration kSlicePause = std::chrono::milliseconds(15);
+    static constexpr Duration kPausePause = std::chrono::seconds(1); // PSE
+    static constexpr Duration kFlashPhase = std::chrono::milliseconds(300);
+    static constexpr Duration kBlinkPhase = std::chrono::milliseconds(300);
+
+    // The computer-keyboard keys that, held while ON switches the calculator
+    // on, form the ON combinations: "." (either the main or the keypad key)
+    // exchanges the decimal point and the digit-group marks, "-" (either)
+    // clears all memory. The face tracks them from its own key events.
+    struct HeldComputerKeys {
+        bool dot = false;
+        bool minus = false;
+        friend bool operator==(const HeldComputerKeys&, const HeldComputerKeys&) = default;
+    };
+
+    // The calculator from the saved document: decoded and brought back
+    // stopped, in run mode, with no temporary display, no held-key action, no
+    // ON hold and no half-keyed prefix. No document, or one that does not
+    // decode for any reason, gives the new calculator, silently. Starts no
+    // task; the face calls updateBlinkTask once when it is first shown.
+    CalculatorModel(std::shared_ptr<Scheduler> scheduler, std::optional<std::string_view> saved,
+                    StoreFunction store);
+    ~CalculatorModel();
+    CalculatorModel(const CalculatorModel&) = delete;
+    CalculatorModel& operator=(const CalculatorModel&) = delete;
+
+    void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+    void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+
+    // A key goes down: cancels a pending tap release and key repeat, presses
+    // the key (beep if rejected), checks the ON combinations after ON, saves,
+    // restarts the run task and updates blinking; SST in program mode starts
+    // its auto-repeat (BST when a g was pending before the key).
+    void keyDown(Key key);
+
+    // The key goes up: cancels a pending tap release and key repeat, checks
+    // the ON combinations, carries out what the held key left for its release
+    // (start the run, one program step, remove the temporary display), saves,
+    // restarts the run task and updates blinking.
+    void keyUp();
+
+    // A whole stroke without a separate release: keyDown, then keyUp at once,
+    // or after 1.2 s when the key shows a temporary display (a program line,
+    // a memory report, a matrix descriptor) so that it stays readable; any
+    // later key event cancels that release and its own release performs it.
+    void tap(Key key);
+
+    // Tells the model which of the combination keys of the computer keyboard
+    // are held. Call it on every key-down and key-up of those keys, before
+    // forwarding the event.
+    void setHeldComputerKeys(HeldComputerKeys held) noexcept { heldComputerKeys_ = held; }
+
+    // True when `key` was already used by an ON combination formed with the
+    // computer keyboard, so that the keyboard handler drops its event; for a
+    // release it also forgets the key.
+    bool isKeyTakenByOn(Key key, bool isRelease) noexcept;
+
+    // Starts blinking when the calculator is on, flag 9 is set and no program
+    // runs (a blinking display is left alone); otherwise stops it and shows
+    // the display steadily.
+    void updateBlinkTask();
+
+    // What the display shows: the calculator's display, with blank cells in
+    // the hidden phase of the running indicator (unless an error is shown)
+    // or of the blinking display. The annunciators stay as composed.
+    LCD lcd() const;
+
+    const Calculator& calculator() const noexcept { return calculator_; }
+    std::optional<Key> keyTakenByOn() const noexcept { return keyTakenByOn_; }
+    bool runningShown() const noexcept { return runningShown_; }
+    bool blinkShown() const noexcept { return blinkShown_; }
+
+private:
+    // One cancellable background task: the pending callback of its current
+    // sleep, and a generation that every cancellation advances, so that a
+    // callback of an earlier life of the task never acts.
+    struct Task {
+        std::optional<Scheduler::Id> pending;
+        std::uint64_t generation = 0;
+        bool live = false; // started and not yet ended or cancelled
+    };
+    using TaskSlot = Task CalculatorModel::*;
+    using TaskBody = void (CalculatorModel::*)();
+
+    void cancel(Task& task) noexcept;
+    void start(Task& task) noexcept;
+    void end(Task& task) noexcept;
+    // The task's sleep: `then` runs after `delay` unless the task is
+    // cancelled or the model is gone by then.
+    void sleep(TaskSlot slot, Duration delay, TaskBody then);
+
+    void checkOnCombination();
+    void save();
+    void notify();
+    void updateRunTask();
+    bool refreshBlinkTask();
+    void startRepeat(bool gPending);
+
+    void tapRelease();
+    void repeatStroke();
+    void runSlice();
+    void resumeAfterPause();
+    void endRun();
+    void blinkPhase();
+    bool blinkHolds() const noexcept;
+
+    std::shared_ptr<Scheduler> scheduler_;
+    // What the scheduled callbacks hold weakly; it dies with the model.
+    std::shared_ptr<CalculatorModel*> self_;
+    Calculator calculator_;
+    StoreFunction store_;
+    std::function<void()> observer_;
+    std::function<void()> beep_;
+    Task releaseTask_;
+    Task repeatTask_;
+    Task runTask_;
+    Task blinkTask_;
+    bool repeatWithG_ = false;
+    Duration runStart_{};
+    bool runningShown_ = true;
+    bool blinkShown_ = true;
+    std::optional<Key> keyTakenByOn_;
+    HeldComputerKeys heldComputerKeys_;
+};
+
+} // namespace vexor

@@ -1,0 +1,168 @@
+// The model's four background tasks: the release after a tap, SST/BST
+// auto-repeat, the run task and the blink task. Each is a chain of sleeps on
+// the scheduler; a sleep's callback holds the model weakly and carries the
+// generation of its task, so that a cancelled task or a model that is gone
+// never sees a late callback act.
+
+#include "model/CalculatorModel.h"
+
+#include "engine/Engine.h"
+
+namespace vexor {
+
+void CalculatorModel::cancel(Task& task) noexcept {
+    if (task.pending) scheduler_->cancel(*task.pending);
+    task.pending.reset();
+    task.live = false;
+    ++task.generation;
+}
+
+void CalculatorModel::start(Task& task) noexcept {
+    cancel(task);
+    task.live = true;
+}
+
+void CalculatorModel::end(Task& task) noexcept { cancel(task); }
+
+void CalculatorModel::sleep(TaskSlot slot, Duration delay, TaskBody then) {
+    Task& task = this->*slot;
+    const std::uint64_t generation = task.generation;
+    std::weak_ptr<CalculatorModel*> weak = self_;
+    task.pending = scheduler_->schedule(delay, [weak = std::move(weak), slot, generation, then] {
+        const std::shared_ptr<CalculatorModel*> anchor = weak.lock();
+        if (!anchor) return;
+        CalculatorModel& model = **anchor;
+        Task& woken = model.*slot;
+        if (!woken.live || woken.generation != generation) return;
+        woken.pending.reset();
+        (model.*then)();
+    });
+}
+
+// --- the release after a tap -----------------------------------------------
+
+void CalculatorModel::tapRelease() {
+    end(releaseTask_);
+    keyUp();
+}
+
+// --- SST and BST held in program mode ---------------------------------------
+
+void CalculatorModel::startRepeat(bool gPending) {
+    repeatWithG_ = gPending;
+    start(repeatTask_);
+    sleep(&CalculatorModel::repeatTask_, kRepeatDelay, &CalculatorModel::repeatStroke);
+}
+
+void CalculatorModel::repeatStroke() {
+    // Leaving program mode by any means ends the repeat.
+    if (!calculator_.programMode) {
+        end(repeatTask_);
+        return;
+    }
+    if (repeatWithG_) {
+        press(calculator_, Key::shiftG);
+        releaseHeldKey(calculator_);
+    }
+    press(calculator_, Key::sst);
+    releaseHeldKey(calculator_);
+    // The repeat neither saves nor touches the other tasks: the final key-up
+    // does.
+    notify();
+    sleep(&CalculatorModel::repeatTask_, kRepeatInterval, &CalculatorModel::repeatStroke);
+}
+
+// --- the run task -------------------------------------------------------------
+
+void CalculatorModel::updateRunTask() {
+    // Every key event restarts the task while a program keeps running, and
+    // the flashing of the indicator starts its phases afresh.
+    cancel(runTask_);
+    if (!calculator_.running) return;
+    runningShown_ = true;
+    runStart_ = scheduler_->now();
+    start(runTask_);
+    sleep(&CalculatorModel::runTask_, Duration::zero(), &CalculatorModel::runSlice);
+}
+
+void CalculatorModel::runSlice() {
+    if (!calculator_.running) {
+        endRun();
+        return;
+    }
+    // The running indicator shows for 0.3 s and hides for 0.3 s, in phase
+    // with the start of the run.
+    const auto phase = (scheduler_->now() - runStart_) / kFlashPhase;
+    runningShown_ = phase % 2 == 0;
+
+    // A step that stops the program or starts a PSE leaves the rest of the
+    // slice idle.
+    for (int round = 0; round < kSliceSteps; ++round) {
+        if (calculator_.running && !calculator_.pausing) step(calculator_);
+    }
+    if (calculator_.pausing) {
+        // The pause shows the normal display rather than the running
+        // indicator; a key pressed meanwhile finds the program stopped.
+        calculator_.running = false;
+        notify();
+        sleep(&CalculatorModel::runTask_, kPausePause, &CalculatorModel::resumeAfterPause);
+        return;
+    }
+    if (!calculator_.running) {
+        endRun();
+        return;
+    }
+    notify();
+    sleep(&CalculatorModel::runTask_, kSlicePause, &CalculatorModel::runSlice);
+}
+
+void CalculatorModel::resumeAfterPause() {
+    calculator_.pausing = false;
+    calculator_.running = true;
+    runSlice();
+}
+
+void CalculatorModel::endRun() {
+    end(runTask_);
+    runningShown_ = true;
+    save();
+    refreshBlinkTask();
+    notify();
+}
+
+// --- the blink task -------------------------------------------------------------
+
+bool CalculatorModel::blinkHolds() const noexcept {
+    return calculator_.isOn && calculator_.flags[9] && !calculator_.running;
+}
+
+void CalculatorModel::updateBlinkTask() {
+    if (refreshBlinkTask()) notify();
+}
+
+bool CalculatorModel::refreshBlinkTask() {
+    if (blinkHolds()) {
+        if (blinkTask_.live) return false;
+        start(blinkTask_);
+        sleep(&CalculatorModel::blinkTask_, kBlinkPhase, &CalculatorModel::blinkPhase);
+        return false;
+    }
+    cancel(blinkTask_);
+    const bool changed = !blinkShown_;
+    blinkShown_ = true;
+    return changed;
+}
+
+void CalculatorModel::blinkPhase() {
+    if (!blinkHolds()) {
+        end(blinkTask_);
+        blinkShown_ = true;
+        notify();
+        return;
+    }
+    blinkShown_ = !blinkShown_;
+    notify();
+    sleep(&CalculatorModel::blinkTask_, kBlinkPhase, &CalculatorModel::blinkPhase);
+}
+
+} // namespace vexor
