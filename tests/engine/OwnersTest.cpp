@@ -64,10 +64,7 @@ std::vector<std::pair<const char*, Op>> everyCase() {
 }
 
 TEST(NotYetBuiltOwners, ExecuteReachesThemForExactlyTheseCases) {
-    const std::set<std::string> expected = {
-        "stoElement", "rclElement", "stoMatrix", "rclMatrix", "stoResult", "rclResult", "dim", "matrix",
-        "result", "solve", "integrate",
-    };
+    const std::set<std::string> expected = {};
     const auto cases = everyCase();
     ASSERT_EQ(cases.size(), static_cast<std::size_t>(kOpCaseCount));
     std::set<std::string> throwing;
@@ -80,8 +77,8 @@ TEST(NotYetBuiltOwners, ExecuteReachesThemForExactlyTheseCases) {
 
 TEST(NotYetBuiltOwners, BothDimensionOwnersAreReached) {
     EXPECT_FALSE(executeThrowsNotYetBuilt(Op::Dim{D::Registers{}}));
-    EXPECT_TRUE(executeThrowsNotYetBuilt(Op::Dim{D::Index{}}));
-    EXPECT_TRUE(executeThrowsNotYetBuilt(Op::RclDim{D::Matrix{2}}));
+    EXPECT_FALSE(executeThrowsNotYetBuilt(Op::Dim{D::Index{}}));
+    EXPECT_FALSE(executeThrowsNotYetBuilt(Op::RclDim{D::Matrix{2}}));
 }
 
 TEST(NotYetBuiltOwners, ExecuteOfFunctionsReachesThemOnlyForTheseFunctions) {
@@ -95,11 +92,11 @@ TEST(NotYetBuiltOwners, ExecuteOfFunctionsReachesThemOnlyForTheseFunctions) {
 TEST(NotYetBuiltOwners, ChsOfADescriptorReachesTheMatrixOwner) {
     Calculator c;
     c.x = Value::descriptor(0);
-    EXPECT_TRUE(executeThrowsNotYetBuilt(Op::Chs{}, c));
+    EXPECT_FALSE(executeThrowsNotYetBuilt(Op::Chs{}, c));
 }
 
-TEST(NotYetBuiltOwners, KeyboardProgramKeysReachThemOnlyForSolveAndIntegration) {
-    const std::set<std::string> expected = {"solve", "integrate"};
+TEST(NotYetBuiltOwners, KeyboardProgramKeysReachNone) {
+    const std::set<std::string> expected = {};
     std::set<std::string> throwing;
     for (const std::string name : {"gsb", "solve", "integrate", "sst", "bst"}) {
         for (const auto& [opName, op] : everyCase()) {
@@ -122,13 +119,7 @@ TEST(NotYetBuiltOwners, ProgramModeStepAndHeldStepAreBuilt) {
 }
 
 TEST(NotYetBuiltOwners, MessageNamesTheOperation) {
-    try {
-        Calculator c;
-        execute(c, Op::Matrix{1}, false, false);
-        FAIL() << "matrix functions are not built yet";
-    } catch (const NotYetBuilt& e) {
-        EXPECT_STREQ(e.what(), "not built yet: matrix");
-    }
+    EXPECT_STREQ(NotYetBuilt(opCaseName(Op::Solve{0})).what(), "not built yet: solve");
 }
 
 } // namespace
