@@ -262,15 +262,25 @@ TEST(Subroutine, KeyboardReturnGoesToTopAndForgetsReturns) {
 }
 
 TEST(Labels, SearchBeginsAfterTheJumpAndWraps) {
-    // 001 1  002 LBL 1  003 2  004 3  005 GTO 1  006 LBL 1
-    Calculator c = programmed("d1 shiftF sst d1 d2 d3 gto d1 shiftF sst d1");
+    // 001 1  002 LBL 1  003 2  004 3  005 GTO 1  006 LBL 1  007 4
+    Calculator c = programmed("d1 shiftF sst d1 d2 d3 gto d1 shiftF sst d1 d4");
     c.pc = 5;
     step(c);
     EXPECT_EQ(c.pc, 6); // the LBL 1 after the GTO comes first
-    c.program.pop_back();
+    // Without the later label the search runs on to the last line and wraps
+    // to the LBL 1 above.
+    c.program.erase(c.program.begin() + 5);
     c.pc = 5;
     step(c);
-    EXPECT_EQ(c.pc, 2); // wraps to the LBL 1 above
+    EXPECT_EQ(c.pc, 2);
+}
+
+TEST(Labels, SearchFromTheLastLineStartsAtLine1) {
+    // 001 LBL 1  002 GTO 1: the search after the last line begins at line 1.
+    Calculator c = programmed("shiftF sst d1 gto d1");
+    c.pc = 2;
+    step(c);
+    EXPECT_EQ(c.pc, 1);
 }
 
 TEST(Labels, KeyboardGtoMovesWithoutRunning) {
