@@ -152,6 +152,14 @@ TEST(DecodeState, TextThatIsNotJsonIsRefused) {
     }
 }
 
+TEST(DecodeState, DeepNestingIsRefusedWithoutHarm) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    EXPECT_EQ(refusal(deep), "document: expected an object");
+    json doc = json::parse(encodeState(Calculator{}));
+    doc["x"] = json::parse(std::string(10'000, '[') + std::string(10'000, ']'));
+    EXPECT_EQ(refusal(doc.dump()), "x: expected an object");
+}
+
 TEST(DecodeState, UnsignedExtremesAreExact) {
     // The seed field reads every 64-bit value exactly; the range rule then
     // refuses what the random generator cannot hold.

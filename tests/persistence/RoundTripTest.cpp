@@ -34,13 +34,7 @@ TEST(RoundTrip, EveryTransientCase) {
 }
 
 TEST(RoundTrip, ValuesAndOptionalsOneAtATime) {
-    Calculator c;
-    c.x = Value::descriptor(4);
-    c.error = 0;
-    c.fAfterPrefix = false;
-    c.wakingWithOn = true;
-    c.heldAction = Calculator::HeldAction::step;
-    c.entry.exponent = "00";
+    const Calculator c = test::unusualOptionalsCalculator();
     EXPECT_EQ(decodeState(encodeState(c)), c);
 }
 

@@ -143,4 +143,15 @@ Calculator everyOptionalCalculator() {
     return c;
 }
 
+Calculator unusualOptionalsCalculator() {
+    Calculator c;
+    c.x = Value::descriptor(4);
+    c.error = 0;
+    c.fAfterPrefix = false;
+    c.wakingWithOn = true;
+    c.heldAction = Calculator::HeldAction::step;
+    c.entry.exponent = "00";
+    return c;
+}
+
 } // namespace vexor::test

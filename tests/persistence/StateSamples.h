@@ -26,4 +26,10 @@ std::vector<Op> everyUnstoredOp();
 // numbers only, so that removing the SOLVE or integration keeps it sound.
 Calculator everyOptionalCalculator();
 
+// A new calculator with optionals at values that are easy to lose: error 0,
+// fAfterPrefix false, the exponent "00", a descriptor of E in X, and the
+// step held action. Out of line: built inline in a test body it trips a false
+// uninitialised-use warning of the compiler.
+Calculator unusualOptionalsCalculator();
+
 } // namespace vexor::test
