@@ -56,6 +56,8 @@ public:
         friend bool operator==(const HeldComputerKeys&, const HeldComputerKeys&) = default;
     };
 
+    // `scheduler` must not be null and must outlive the model.
+    //
     // The calculator from the saved document: decoded and brought back
     // stopped, in run mode, with no temporary display, no held-key action, no
     // ON hold and no half-keyed prefix. No document, or one that does not
@@ -90,7 +92,9 @@ public:
 
     // Tells the model which of the combination keys of the computer keyboard
     // are held. Call it on every key-down and key-up of those keys, before
-    // forwarding the event.
+    // forwarding the event. The keyboard handler's order for every event of
+    // a mapped key: update the held keys, drop the event when isKeyTakenByOn
+    // says so, otherwise forward it as keyDown or keyUp.
     void setHeldComputerKeys(HeldComputerKeys held) noexcept { heldComputerKeys_ = held; }
 
     // True when `key` was already used by an ON combination formed with the
