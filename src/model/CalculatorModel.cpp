@@ -80,9 +80,12 @@ void CalculatorModel::tap(Key key) {
     sleep(&CalculatorModel::releaseTask_, kTapRelease, &CalculatorModel::tapRelease);
 }
 
-bool CalculatorModel::isKeyTakenByOn(Key key, bool isRelease) noexcept {
+bool CalculatorModel::isKeyTakenByOn(Key key, bool isRelease) {
     if (keyTakenByOn_ != key) return false;
-    if (isRelease) keyTakenByOn_.reset();
+    if (isRelease) {
+        keyTakenByOn_.reset();
+        notify();
+    }
     return true;
 }
 

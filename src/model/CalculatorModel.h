@@ -99,8 +99,8 @@ public:
 
     // True when `key` was already used by an ON combination formed with the
     // computer keyboard, so that the keyboard handler drops its event; for a
-    // release it also forgets the key.
-    bool isKeyTakenByOn(Key key, bool isRelease) noexcept;
+    // release it also forgets the key (and notifies the observer).
+    bool isKeyTakenByOn(Key key, bool isRelease);
 
     // Starts blinking when the calculator is on, flag 9 is set and no program
     // runs (a blinking display is left alone); otherwise stops it and shows

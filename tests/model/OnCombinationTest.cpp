@@ -69,8 +69,10 @@ TEST(OnCombination, TheTakenKeyIsSwallowedUntilItsRelease) {
     EXPECT_FALSE(rig.model().isKeyTakenByOn(Key::dot, true));
     EXPECT_TRUE(rig.model().isKeyTakenByOn(Key::subtract, false)) << "auto-repeated key-down";
     EXPECT_EQ(rig.model().keyTakenByOn(), Key::subtract);
+    const int notified = rig.notifications;
     EXPECT_TRUE(rig.model().isKeyTakenByOn(Key::subtract, true));
     EXPECT_EQ(rig.model().keyTakenByOn(), std::nullopt);
+    EXPECT_EQ(rig.notifications, notified + 1) << "views that show the taken key redraw";
     EXPECT_FALSE(rig.model().isKeyTakenByOn(Key::subtract, true));
 }
 
