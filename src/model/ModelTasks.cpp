@@ -75,8 +75,12 @@ void CalculatorModel::repeatStroke() {
 // --- the run task -------------------------------------------------------------
 
 void CalculatorModel::updateRunTask() {
-    // Every key event restarts the task while a program keeps running, and
-    // the flashing of the indicator starts its phases afresh.
+    // Only a key going down ends a PSE pause (the press clears `pausing`);
+    // the release of a key held since before the run leaves the pause to
+    // run its second, or it would stop the program without a key press.
+    if (calculator_.pausing && runTask_.live) return;
+    // Every other key event restarts the task while a program keeps running,
+    // and the flashing of the indicator starts its phases afresh.
     cancel(runTask_);
     if (!calculator_.running) return;
     runningShown_ = true;

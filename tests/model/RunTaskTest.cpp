@@ -117,6 +117,23 @@ TEST(RunTask, AKeyDuringThePauseIsAnOrdinaryKeyAndTheProgramStaysStopped) {
     EXPECT_EQ(rig.scheduler().pending(), 0u);
 }
 
+TEST(RunTask, TheReleaseOfAKeyHeldSinceBeforeTheRunLeavesThePauseAlone) {
+    // A key held down while R/S is pressed and released, then let go during
+    // the PSE: only key presses stop a program.
+    ModelRig rig;
+    rig.program("shiftF sst sqrt d1 shiftF rs d2 shiftG gsb");
+    rig.model().keyDown(Key::d9);
+    rig.strokes("rs");
+    rig.wait(500);
+    ASSERT_TRUE(rig.calculator().pausing);
+    rig.model().keyUp();
+    EXPECT_TRUE(rig.calculator().pausing);
+    rig.wait(500);
+    EXPECT_FALSE(rig.calculator().pausing);
+    EXPECT_EQ(xAsWhole(rig.calculator()), 2) << "the program went on after its pause";
+    EXPECT_EQ(rig.calculator().pc, 0);
+}
+
 TEST(RunTask, AKeyEventWhileRunningRestartsTheFlashPhases) {
     ModelRig rig;
     rig.program(kCounter);
