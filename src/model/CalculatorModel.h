@@ -22,8 +22,9 @@ namespace vexor {
 // the saving of the whole state after every change.
 //
 // Everything happens on one thread: the public functions, the scheduler's
-// callbacks and the hooks. The model is neither copyable nor movable; it must
-// be destroyed before its scheduler, and cancels its pending callbacks then.
+// callbacks and the hooks. The model is neither copyable nor movable; it
+// shares ownership of its scheduler and withdraws its pending callbacks when
+// it is destroyed.
 //
 // Hooks. `store` receives the saved-state document after every key down, key
 // up and run end (never during key repeat or between run slices); it must
@@ -56,7 +57,7 @@ public:
         friend bool operator==(const HeldComputerKeys&, const HeldComputerKeys&) = default;
     };
 
-    // `scheduler` must not be null and must outlive the model.
+    // `scheduler` must not be null.
     //
     // The calculator from the saved document: decoded and brought back
     // stopped, in run mode, with no temporary display, no held-key action, no

@@ -33,8 +33,8 @@ namespace vexor {
 //
 // The desktop application's implementation keeps one single-shot precise
 // QTimer per pending id and deletes it on cancel; `now` reads a steady
-// clock. The model must be destroyed before its scheduler; it cancels its
-// pending callbacks when it is destroyed.
+// clock. The model shares ownership of its scheduler and cancels its pending
+// callbacks when it is destroyed.
 class Scheduler {
 public:
     using Duration = std::chrono::nanoseconds;
