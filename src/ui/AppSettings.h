@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QSettings;
+
+namespace vexor {
+
+// The user settings of the application: the key click switch ("keyClick",
+// false unless the user turned it on) and the saved calculator
+// ("calculatorState", the saved-state document as JSON text). Every write is
+// synced to storage at once, so that a crash loses nothing already keyed.
+class AppSettings {
+public:
+    // The application's own store (organisation and application "Vexor").
+    AppSettings();
+    // A store in the INI file at `path`, for tests and tools.
+    explicit AppSettings(const QString& path);
+    ~AppSettings();
+    AppSettings(const AppSettings&) = delete;
+    AppSettings& operator=(const AppSettings&) = delete;
+
+    bool keyClick() const;
+    void setKeyClick(bool on);
+
+    // The saved document; nothing when none was ever stored.
+    std::optional<std::string> calculatorState() const;
+    void storeCalculatorState(std::string_view document);
+
+    // The address of the update feed; empty unless one was configured
+    // ("updateFeedURL").
+    QString updateFeedUrl() const;
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+} // namespace vexor

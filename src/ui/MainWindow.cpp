@@ -1,0 +1,59 @@
+#include "ui/MainWindow.h"
+
+#include "ui/CalculatorView.h"
+#include "ui/FaceStyle.h"
+#include "ui/Shapes.h"
+
+#include <QPainter>
+#include <QTimer>
+
+#include <cmath>
+
+namespace vexor {
+
+MainWindow::MainWindow() {
+    setWindowTitle(QStringLiteral("Vexor"));
+    setObjectName(QStringLiteral("main"));
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    setAttribute(Qt::WA_TranslucentBackground, true);
+    shadowTimer_ = new QTimer(this);
+    shadowTimer_->setInterval(1000 / 60);
+    shadowTimer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(shadowTimer_, &QTimer::timeout, this, [this] {
+        ++refreshes_;
+        update();
+        if (clock_.elapsed() >= deadline_) shadowTimer_->stop();
+    });
+    clock_.start();
+}
+
+void MainWindow::setFace(CalculatorView* face) {
+    face_ = face;
+    face->setParent(this);
+    face->move(kShadowMargin, kShadowMargin);
+    setFixedSize(face->sizeHint() + QSize(2 * kShadowMargin, 2 * kShadowMargin));
+    setFocusProxy(face);
+}
+
+void MainWindow::refreshShadow(double seconds) {
+    deadline_ = clock_.elapsed() + static_cast<qint64>(std::lround(seconds * 1000));
+    if (!shadowTimer_->isActive()) shadowTimer_->start();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    if (face_ == nullptr) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(face_->pos());
+    // The shadow follows the visible side of the face, turned and shrunk.
+    painter.setTransform(face_->visibleTransform(), true);
+    const QRectF body(0, 0, face_->width(), face_->height());
+    constexpr int kLayers = 12;
+    for (int i = kLayers; i >= 1; --i) {
+        const double spread = i * 1.6;
+        const QRectF r = body.adjusted(-spread, -spread + 6, spread, spread + 6);
+        painter.fillPath(roundedRectPath(r, face::kBodyRadius + spread), QColor(0, 0, 0, 9));
+    }
+}
+
+} // namespace vexor

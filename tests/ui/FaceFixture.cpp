@@ -1,0 +1,56 @@
+#include "FaceFixture.h"
+
+#include "ui/FaceStyle.h"
+
+#include <QTest>
+
+namespace vexor::test {
+
+void FaceFixture::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    settings = std::make_unique<AppSettings>(settingsPath());
+    relaunch();
+}
+
+void FaceFixture::TearDown() {
+    view.reset();
+    model.reset();
+    sound.reset();
+}
+
+void FaceFixture::relaunch() {
+    view.reset();
+    model.reset();
+    sound.reset();
+    settings = std::make_unique<AppSettings>(settingsPath());
+    scheduler = std::make_shared<ManualScheduler>();
+    const std::optional<std::string> saved = settings->calculatorState();
+    model = std::make_unique<CalculatorModel>(scheduler, saved ? std::optional<std::string_view>(*saved) : std::nullopt,
+                                              [this](std::string_view document) {
+                                                  ++stores;
+                                                  settings->storeCalculatorState(document);
+                                              });
+    sound = std::make_unique<KeySound>([this] { return settings->keyClick(); });
+    ShellActions actions;
+    actions.about = [this] { shellCalls.push_back("about"); };
+    actions.hide = [this] { shellCalls.push_back("hide"); };
+    actions.quit = [this] { shellCalls.push_back("quit"); };
+    actions.refreshShadow = [this](double seconds) { shellCalls.push_back("shadow " + std::to_string(seconds)); };
+    actions.canCheckForUpdates = [] { return false; };
+    actions.checkForUpdates = [this] { shellCalls.push_back("updates"); };
+    view = std::make_unique<CalculatorView>(*model, *sound, *settings, actions);
+    stores = 0;
+}
+
+QPoint FaceFixture::keyCentre(Key key) const {
+    const QPointF centre = face::keyHitRect(key).center();
+    return QPoint(static_cast<int>(centre.x()), static_cast<int>(centre.y()));
+}
+
+void FaceFixture::clickKey(Key key) { QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, keyCentre(key)); }
+
+void FaceFixture::type(const QString& characters) {
+    for (const QChar c : characters) QTest::keyClick(view.get(), c.toLatin1());
+}
+
+} // namespace vexor::test

@@ -1,0 +1,105 @@
+// The face's context menu, the key click setting and the saved calculator.
+#include "FaceFixture.h"
+
+#include "ui/DisplayText.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+namespace vexor::test {
+namespace {
+
+using FaceMenu = FaceFixture;
+
+QStringList menuTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
+    return texts;
+}
+
+QAction* actionNamed(const QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
+}
+
+TEST_F(FaceMenu, ItemsInOrder) {
+    const QStringList expected{QStringLiteral("About Vexor"), QStringLiteral("Check for Updates…"),
+                               QStringLiteral("Hide Vexor"),  QStringLiteral("—"),
+                               QStringLiteral("Key Click"),   QStringLiteral("—"),
+                               QStringLiteral("Quit Vexor")};
+    EXPECT_EQ(menuTexts(*view->contextMenu()), expected);
+    EXPECT_TRUE(view->keyClickAction()->isCheckable());
+}
+
+struct ShellItem {
+    const char* item;
+    const char* call;
+};
+
+class FaceMenuItems : public FaceFixture, public ::testing::WithParamInterface<ShellItem> {};
+
+TEST_P(FaceMenuItems, EachItemAsksTheShell) {
+    QAction* action = actionNamed(*view->contextMenu(), QString::fromUtf8(GetParam().item));
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    EXPECT_EQ(shellCalls, std::vector<std::string>{GetParam().call});
+}
+
+INSTANTIATE_TEST_SUITE_P(Face, FaceMenuItems,
+                         ::testing::Values(ShellItem{"About Vexor", "about"}, ShellItem{"Hide Vexor", "hide"},
+                                           ShellItem{"Quit Vexor", "quit"}),
+                         [](const auto& info) { return std::string(info.param.call); });
+
+TEST_F(FaceMenu, UpdatesStayDisabledWithoutAnUpdater) {
+    QAction* updates = actionNamed(*view->contextMenu(), QStringLiteral("Check for Updates…"));
+    ASSERT_NE(updates, nullptr);
+    EXPECT_FALSE(updates->isEnabled());
+}
+
+TEST_F(FaceMenu, KeyClickIsOffByDefaultAndTheToggleIsKept) {
+    EXPECT_FALSE(settings->keyClick());
+    EXPECT_FALSE(view->keyClickAction()->isChecked());
+    view->show();
+    QTest::keyClick(view.get(), '1');
+    EXPECT_EQ(sound->queuedClicks(), 0);
+
+    view->keyClickAction()->trigger();
+    EXPECT_TRUE(AppSettings(settingsPath()).keyClick()); // stored, as another launch reads it
+    QTest::keyClick(view.get(), '2');
+    EXPECT_EQ(sound->queuedClicks(), 1);                 // takes effect at the next key
+    clickKey(Key::d3);
+    EXPECT_EQ(sound->queuedClicks(), 2);                 // mouse presses click too
+
+    relaunch();
+    EXPECT_TRUE(view->keyClickAction()->isChecked());
+    view->keyClickAction()->trigger();
+    EXPECT_FALSE(AppSettings(settingsPath()).keyClick());
+}
+
+TEST_F(FaceMenu, TheCalculatorIsSavedAfterEveryKeyAndRestored) {
+    view->show();
+    EXPECT_EQ(AppSettings(settingsPath()).calculatorState(), std::nullopt);
+    QTest::keyClick(view.get(), '4');
+    const std::optional<std::string> afterFirst = AppSettings(settingsPath()).calculatorState();
+    ASSERT_TRUE(afterFirst.has_value());
+    QTest::keyClick(view.get(), '2');
+    const std::optional<std::string> afterSecond = AppSettings(settingsPath()).calculatorState();
+    ASSERT_TRUE(afterSecond.has_value());
+    EXPECT_NE(*afterFirst, *afterSecond);
+    QTest::keyClick(view.get(), Qt::Key_Return);
+
+    relaunch();
+    EXPECT_EQ(model->lcd().cells, displayFromText(" 42.0000").cells);
+}
+
+TEST_F(FaceMenu, AnUndecodableSavedStateGivesTheNewCalculator) {
+    settings->storeCalculatorState("{ this is not a calculator");
+    relaunch();
+    EXPECT_EQ(model->lcd().cells, displayFromText(" 0.0000").cells);
+}
+
+} // namespace
+} // namespace vexor::test
