@@ -1,4 +1,6 @@
 #include "StateSamples.h"
+#include "engine/Engine.h"
+#include "persistence/Restore.h"
 #include "persistence/StateCodec.h"
 #include "persistence/StateIntegrity.h"
 
@@ -203,8 +205,10 @@ TEST(DamagedDocument, EachDamageIsRefused) {
 
 // Values at the edges of their ranges are sound and come back exactly as
 // written.
-TEST(DamagedDocument, ValuesInRangeAreTakenAsStored) {
-    const std::pair<const char*, std::function<void(json&)>> rows[] = {
+using EdgeRow = std::pair<const char*, std::function<void(json&)>>;
+
+std::vector<EdgeRow> edgeRows() {
+    return {
         {"LargestNumber", [](json& d) { d["x"] = numberValue(number(true, 9'999'999'999ULL, 99)); }},
         {"SmallestNumber", [](json& d) { d["registers"][65] = numberValue(number(false, 1'000'000'000, -99)); }},
         {"OneDataRegister", [](json& d) { d["dataRegisters"] = 1; }},
@@ -231,7 +235,10 @@ TEST(DamagedDocument, ValuesInRangeAreTakenAsStored) {
         {"SixtyFourBySixtyFourDescriptor",
          [](json& d) { d["transient"] = {{"descriptor", {{"_0", 4}, {"_1", 64}, {"_2", 64}, {"_3", false}}}}; }},
     };
-    for (const auto& [name, change] : rows) {
+}
+
+TEST(DamagedDocument, ValuesInRangeAreTakenAsStored) {
+    for (const auto& [name, change] : edgeRows()) {
         SCOPED_TRACE(name);
         json doc = soundDocument();
         change(doc);
@@ -240,6 +247,32 @@ TEST(DamagedDocument, ValuesInRangeAreTakenAsStored) {
         ASSERT_NO_THROW(decoded = decodeState(document)) << refusal(document);
         // Taken exactly: encoding the decoded record gives the same JSON value.
         EXPECT_EQ(json::parse(encodeState(decoded)), doc);
+    }
+}
+
+// A restored calculator at the edges of the ranges can be worked: switched
+// on, its program listed, stepped and run, and it stays a calculator the
+// integrity rules accept, so that it can be saved and restored again.
+TEST(DamagedDocument, EdgeStatesRunAndStaySound) {
+    const auto stroke = [](Calculator& c, Key key) {
+        press(c, key);
+        releaseHeldKey(c);
+        for (int steps = 0; c.running && steps < 5000; ++steps) step(c);
+        if (c.running) press(c, Key::enter); // stops it as a key does
+    };
+    const Key keys[] = {Key::on,     Key::d1,  Key::shiftG, Key::rs,  Key::sst, Key::sst, Key::shiftG,
+                        Key::sst,    Key::bsp, Key::shiftG, Key::rs,  Key::sst, Key::rs,  Key::rs,
+                        Key::shiftG, Key::gsb, Key::rs,     Key::gsb, Key::sqrt};
+    for (const auto& [name, change] : edgeRows()) {
+        SCOPED_TRACE(name);
+        json doc = soundDocument();
+        change(doc);
+        Calculator c = restoreForLaunch(doc.dump());
+        for (Key key : keys) {
+            SCOPED_TRACE(keyName(key));
+            stroke(c, key);
+            ASSERT_EQ(findDamage(c), std::nullopt);
+        }
     }
 }
 

@@ -155,9 +155,11 @@ TEST(DecodeState, TextThatIsNotJsonIsRefused) {
 TEST(DecodeState, DeepNestingIsRefusedWithoutHarm) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     EXPECT_EQ(refusal(deep), "document: expected an object");
-    json doc = json::parse(encodeState(Calculator{}));
-    doc["x"] = json::parse(std::string(10'000, '[') + std::string(10'000, ']'));
-    EXPECT_EQ(refusal(doc.dump()), "x: expected an object");
+    // Written as text: serialising such a value recurses once per level.
+    const std::string sound = encodeState(Calculator{});
+    const std::string afterX = sound.substr(sound.find(",\"y\":"));
+    EXPECT_EQ(refusal("{\"x\":" + std::string(100'000, '[') + std::string(100'000, ']') + afterX),
+              "x: expected an object");
 }
 
 TEST(DecodeState, UnsignedExtremesAreExact) {
