@@ -358,6 +358,44 @@ TEST(IndirectJump, GsbThroughINegativeCallsALine) {
     EXPECT_EQ(c.returnStack, std::vector<int>{4});
 }
 
+// --- SOLVE and integration keyed ------------------------------------------
+
+// 001 LBL 1  002 7  003 RTN  004 LBL 0  005 x^2  006 4  007 -  008 RTN
+constexpr const char* kFunctionProgram = "shiftF sst d1 d7 shiftG gsb shiftF sst d0 shiftG sqrt d4 subtract shiftG gsb";
+
+TEST(SolveKeyed, ShowsTheLabelLineWhileHeldAndStartsAfresh) {
+    for (const char* key : {"divide", "multiply"}) { // SOLVE, integration
+        SCOPED_TRACE(key);
+        Calculator c = programmed(kFunctionProgram);
+        stroke(c, "d1 enter d3");
+        c.pc = 3;
+        c.returnStack = {2, 2};
+        press(c, Key::shiftF);
+        press(c, *keyNamed(key));
+        press(c, Key::d0);
+        EXPECT_EQ(c.transient, Calculator::Transient{Calculator::Transient::Line{4}});
+        EXPECT_EQ(displayText(c), " 004-42,21, 0");
+        // The old returns are gone; only the hand-back marker is pending.
+        ASSERT_EQ(c.returnStack.size(), 1u);
+        EXPECT_LT(c.returnStack[0], 0);
+        EXPECT_TRUE(c.running);
+        releaseHeldKey(c);
+        runProgram(c);
+        // Started from the keyboard, it ends stopped at the top of memory.
+        EXPECT_FALSE(c.error);
+        EXPECT_FALSE(c.running);
+        EXPECT_EQ(c.pc, 0);
+        EXPECT_TRUE(c.returnStack.empty());
+    }
+}
+
+TEST(SolveKeyed, MissingLabelIsError4) {
+    Calculator c = programmed(kFunctionProgram);
+    stroke(c, "d1 enter d3 shiftF divide d5");
+    EXPECT_EQ(c.error, 4);
+    EXPECT_FALSE(c.running);
+}
+
 // --- errors stop the program on their line -------------------------------
 
 TEST(ProgramErrors, StopOnTheFailingLineAndShowItInProgramMode) {
