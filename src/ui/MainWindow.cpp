@@ -40,6 +40,8 @@ void MainWindow::refreshShadow(double seconds) {
     if (!shadowTimer_->isActive()) shadowTimer_->start();
 }
 
+bool MainWindow::shadowRefreshing() const { return shadowTimer_->isActive(); }
+
 void MainWindow::paintEvent(QPaintEvent*) {
     if (face_ == nullptr) return;
     QPainter painter(this);

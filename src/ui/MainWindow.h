@@ -27,8 +27,9 @@ public:
     // Redraws the shadow 60 times a second for `seconds`, so that it follows
     // the face while it turns; a later call extends the deadline.
     void refreshShadow(double seconds);
-    // Shadow redraws so far (for tests).
+    // Shadow redraws so far, and whether they still go on (for tests).
     int shadowRefreshes() const { return refreshes_; }
+    bool shadowRefreshing() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

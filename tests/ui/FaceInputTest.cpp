@@ -128,6 +128,25 @@ TEST_F(FaceInput, TheBadgeTurnsTheCalculatorOverAndTheBackTurnsItBack) {
     EXPECT_EQ(model->lcd().cells, cellsOf(" 42"));
 }
 
+// Holding "." on the computer keyboard while ON switches the calculator on
+// exchanges the point and the digit-group marks; the release of that "."
+// then belongs to the combination: no click, no key event for the model.
+TEST_F(FaceInput, AKeyTakenByOnSendsNothingOnRelease) {
+    view->show();
+    settings->setKeyClick(true);
+    clickKey(Key::on); // off
+    QTest::keyPress(view.get(), '.');
+    clickKey(Key::on); // on again, with "." held
+    ASSERT_EQ(model->keyTakenByOn(), Key::dot);
+    const int storesBefore = stores;
+    const int clicksBefore = sound->queuedClicks();
+    QTest::keyRelease(view.get(), '.');
+    EXPECT_EQ(stores, storesBefore);
+    EXPECT_EQ(sound->queuedClicks(), clicksBefore);
+    EXPECT_EQ(model->keyTakenByOn(), std::nullopt);
+    EXPECT_EQ(model->lcd().cells, cellsOf(" 0,0000"));
+}
+
 TEST_F(FaceInput, ThePressesOutsideKeysSendNothing) {
     view->show();
     const std::vector<QPoint> points{{3, 3}, {400, 10}, {30, 300}, {120, 540}};

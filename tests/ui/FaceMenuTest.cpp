@@ -2,9 +2,11 @@
 #include "FaceFixture.h"
 
 #include "ui/DisplayText.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace vexor::test {
@@ -93,6 +95,28 @@ TEST_F(FaceMenu, TheCalculatorIsSavedAfterEveryKeyAndRestored) {
 
     relaunch();
     EXPECT_EQ(model->lcd().cells, displayFromText(" 42.0000").cells);
+}
+
+TEST(MainWindow, FramelessFixedSizeAroundTheFaceAndTheShadowFollowsForAWhile) {
+    QTemporaryDir dir;
+    AppSettings settings(dir.filePath(QStringLiteral("s.ini")));
+    CalculatorModel model(std::make_shared<ManualScheduler>(), std::nullopt, {});
+    KeySound sound([] { return false; });
+    MainWindow window;
+    ShellActions actions;
+    actions.refreshShadow = [&window](double seconds) { window.refreshShadow(seconds); };
+    window.setFace(new CalculatorView(model, sound, settings, actions));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vexor"));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(window.size(), QSize(802 + 2 * MainWindow::kShadowMargin, 562 + 2 * MainWindow::kShadowMargin));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    window.show();
+    EXPECT_FALSE(window.shadowRefreshing());
+    window.face()->turnOver();
+    EXPECT_TRUE(window.shadowRefreshing());
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.shadowRefreshing(); }, 5000));
+    EXPECT_GT(window.shadowRefreshes(), 0);
 }
 
 TEST_F(FaceMenu, AnUndecodableSavedStateGivesTheNewCalculator) {
