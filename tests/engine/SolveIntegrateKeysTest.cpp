@@ -121,6 +121,22 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(c.t, Value(whole(2)));
          EXPECT_FALSE(c.flags[1]); // SF 1 in the function never ran
      }},
+    // The integrand of 1 from 0 to 2 copies LAST X, the running estimate of
+    // the integral, to R4: at the last evaluation it is 2 already.
+    {"IntegrandReadsTheEstimateInLastX", "shiftF sst d3 shiftG enter sto d4 d1 shiftG gsb",
+     "d0 enter d2 shiftF multiply d3", std::nullopt,
+     [](const Calculator& c) {
+         EXPECT_EQ(c.x, Value(whole(2)));
+         EXPECT_EQ(c.registers[4], Value(whole(2)));
+         EXPECT_EQ(c.lastX, Value(whole(2)));
+     }},
+    // 9 x 10^99 from 0 to 10: the integral clamps and the display blinks.
+    {"IntegrateOverflowSetsFlag9", "shiftF sst d2 d9 eex d9 d9 shiftG gsb", "d0 enter d1 d0 shiftF multiply d2",
+     std::nullopt,
+     [](const Calculator& c) {
+         EXPECT_EQ(c.x, Value(DecimalFloat::largest()));
+         EXPECT_TRUE(c.flags[9]);
+     }},
     {"IntegrateInsideTheIntegrand", "shiftF sst sqrt shiftF multiply sqrt shiftG gsb",
      "d0 enter d1 shiftF multiply sqrt", 7,
      [](const Calculator& c) {

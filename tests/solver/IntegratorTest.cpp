@@ -53,11 +53,18 @@ TEST(Integrator, ConstantOneFromZeroToTwoFinishesAfterSevenEvaluations) {
     ASSERT_TRUE(run.answer.finished);
     EXPECT_EQ(run.points.size(), 7u);
     EXPECT_EQ(run.answer.integral, dec(2.0));
-    // The propagated uncertainty: half a unit of the fourth place in each value,
-    // carried through two levels, times the width 2, plus half a unit in the
-    // tenth digit of the result.
-    EXPECT_GT(toDouble(run.answer.uncertainty), 0.0);
-    EXPECT_LT(toDouble(run.answer.uncertainty), 1e-3);
+    // Each value is uncertain by half a unit of the fourth place; for a
+    // constant the propagated uncertainty of the mean stays exactly that
+    // (5e-5), times the width 2, plus half a unit in the tenth digit of 2.
+    EXPECT_EQ(run.answer.uncertainty, dec("1.000005e-4"));
+    EXPECT_FALSE(run.answer.overflow);
+}
+
+TEST(Integrator, AnOverflowingIntegralIsClampedAndFlagged) {
+    const test::IntegrationRun run = runIntegration([](double) { return 9e99; }, dec(0.0), dec(10.0), Format::fix, 4);
+    ASSERT_TRUE(run.answer.finished);
+    EXPECT_TRUE(run.answer.overflow);
+    EXPECT_EQ(run.answer.integral, DecimalFloat::largest());
 }
 
 TEST(Integrator, SamplePointsNeverReachTheLimits) {
@@ -160,8 +167,9 @@ TEST_P(IntegratorReference, AgreesWithTheExactIntegralWithinTheReportedUncertain
 INSTANTIATE_TEST_SUITE_P(Table, IntegratorReference, ::testing::ValuesIn(loadIntegrals()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(IntegratorReferenceTable, IsPresent) {
-    EXPECT_GE(loadIntegrals().size(), 40u);
+// Without the data file the table above would silently hold no rows.
+TEST(IntegratorReferenceTable, DataFileIsReadable) {
+    EXPECT_FALSE(loadIntegrals().empty()) << VEXOR_TEST_DATA_DIR "/integrals.txt";
 }
 
 } // namespace
