@@ -112,6 +112,9 @@ bool press(Calculator& c, Key key) {
         c.programMode = false;
         c.flags[9] = false;
         c.wakingWithOn = c.isOn;
+        // ON is a key like any other for a running program: it stops it, so
+        // a program never goes on running in a switched-off calculator.
+        c.running = false;
         return true;
     }
     if (!c.isOn) return true;
