@@ -106,6 +106,14 @@ TEST(Press, AKeyStopsARunningProgramAndIsIgnored) {
     EXPECT_EQ(c.x, Value(whole(0)));
 }
 
+TEST(Press, OnStopsARunningProgramAsItSwitchesOff) {
+    Calculator c;
+    c.running = true;
+    EXPECT_TRUE(press(c, Key::on));
+    EXPECT_FALSE(c.isOn);
+    EXPECT_FALSE(c.running);
+}
+
 TEST(Press, EveryKeyClearsTransientAndHeldAction) {
     Calculator c;
     test::setTransient(c, Calculator::Transient::Text{"hello"});
