@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QVariantAnimation>
 #include <QWindow>
 
@@ -57,7 +58,8 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
         update();
     });
 
-    model_.setObserver([this] { update(); });
+    // What the model changes is the display: only the band is redrawn.
+    model_.setObserver([this] { update(bandRect()); });
 }
 
 CalculatorView::~CalculatorView() { model_.setObserver({}); }
@@ -100,6 +102,27 @@ QPointF CalculatorView::toFace(QPointF point) const {
     return {point.x() * face::kWidth / width(), point.y() * face::kHeight / height()};
 }
 
+QRect CalculatorView::bandRect() const {
+    const QRectF band = face::kBand;
+    return QRectF(band.left() * width() / face::kWidth, band.top() * height() / face::kHeight,
+                  band.width() * width() / face::kWidth, band.height() * height() / face::kHeight)
+        .toAlignedRect();
+}
+
+bool CalculatorView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (!showingBack_ && face::kBadge.contains(toFace(help->pos()))) {
+            QToolTip::showText(help->globalPos(), QStringLiteral("Turn the calculator over"), this);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 QImage CalculatorView::renderSide(bool back) const {
     const double dpr = devicePixelRatioF();
     QImage image(size() * dpr, QImage::Format_ARGB32_Premultiplied);
@@ -121,7 +144,7 @@ QTransform CalculatorView::visibleTransform() const {
     return face::turnTransform(angle_, back, QSizeF(size()));
 }
 
-void CalculatorView::paintEvent(QPaintEvent*) {
+void CalculatorView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -129,6 +152,9 @@ void CalculatorView::paintEvent(QPaintEvent*) {
     if (!turning) {
         if (showingBack_) {
             paintBack(painter, QSizeF(size()));
+        } else if (bandRect().contains(event->rect())) {
+            painter.scale(width() / face::kWidth, height() / face::kHeight);
+            face::paintDisplayBand(painter, model_.lcd());
         } else {
             painter.scale(width() / face::kWidth, height() / face::kHeight);
             face::paintFront(painter, model_.lcd(), pressedKey_);

@@ -66,6 +66,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -79,6 +80,7 @@ private:
     bool handleKey(QKeyEvent* event, bool release);
     QPointF toFace(QPointF point) const;
     QImage renderSide(bool back) const;
+    QRect bandRect() const;
 
     CalculatorModel& model_;
     KeySound& sound_;

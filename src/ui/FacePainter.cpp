@@ -78,7 +78,9 @@ void paintBody(QPainter& painter) {
                  vertical(body, {Colour::white(1, 0.30), Colour::white(1, 0.04)}), 1);
 }
 
-void paintBand(QPainter& painter, const LCD& lcd) {
+} // namespace
+
+void paintDisplayBand(QPainter& painter, const LCD& lcd) {
     paintBrushedMetal(painter, kBand);
     const double top = kBand.top();
     painter.fillRect(QRectF(kBand.left(), top, kBand.width(), 10),
@@ -95,6 +97,8 @@ void paintBand(QPainter& painter, const LCD& lcd) {
     paintDisplayWindow(painter, lcd);
     paintBadge(painter);
 }
+
+namespace {
 
 void paintBracket(QPainter& painter, const KeyGroup& group) {
     const QRectF frame = keyboard::bracketRect(group).translated(kKeysLeft, kKeysTop + 5);
@@ -316,7 +320,7 @@ void paintFront(QPainter& painter, const LCD& lcd, std::optional<Key> pressed) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     paintBody(painter);
-    paintBand(painter, lcd);
+    paintDisplayBand(painter, lcd);
     paintKeyboardPanel(painter, pressed);
     painter.restore();
 }

@@ -21,6 +21,9 @@ void paintFront(QPainter& painter, const LCD& lcd, std::optional<Key> pressed);
 
 // The parts, each in face points, for partial repaints and tests.
 void paintBrushedMetal(QPainter& painter, const QRectF& rect);
+// The display band (kBand): metal, its edge shading, the bezel, the display
+// window and the badge. Opaque over the whole band.
+void paintDisplayBand(QPainter& painter, const LCD& lcd);
 void paintDisplayWindow(QPainter& painter, const LCD& lcd);
 void paintBadge(QPainter& painter);
 void paintKeyCap(QPainter& painter, Key key, bool pressed);

@@ -4,7 +4,9 @@
 #include "ui/FaceStyle.h"
 #include "ui/Shapes.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <QTimer>
 
 #include <cmath>
@@ -38,6 +40,11 @@ void MainWindow::setFace(CalculatorView* face) {
 void MainWindow::refreshShadow(double seconds) {
     deadline_ = clock_.elapsed() + static_cast<qint64>(std::lround(seconds * 1000));
     if (!shadowTimer_->isActive()) shadowTimer_->start();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && windowHandle() != nullptr) windowHandle()->startSystemMove();
+    event->accept();
 }
 
 bool MainWindow::shadowRefreshing() const { return shadowTimer_->isActive(); }

@@ -33,6 +33,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The margin around the face drags the window too.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     CalculatorView* face_ = nullptr;

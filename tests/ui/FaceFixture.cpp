@@ -50,7 +50,10 @@ QPoint FaceFixture::keyCentre(Key key) const {
 void FaceFixture::clickKey(Key key) { QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, keyCentre(key)); }
 
 void FaceFixture::type(const QString& characters) {
-    for (const QChar c : characters) QTest::keyClick(view.get(), c.toLatin1());
+    for (const QChar c : characters) {
+        if (c == u'\n') QTest::keyClick(view.get(), Qt::Key_Return);
+        else QTest::keyClick(view.get(), c.toLatin1());
+    }
 }
 
 } // namespace vexor::test

@@ -30,7 +30,7 @@ protected:
 
     // Clicks the centre of a key's cap with the mouse.
     void clickKey(Key key);
-    // Types the characters one key event pair each.
+    // Types the characters one key event pair each ("\n" is Return).
     void type(const QString& characters);
     // The centre of a key's cap in view coordinates.
     QPoint keyCentre(Key key) const;

@@ -5,7 +5,10 @@
 #include "ui/DisplayText.h"
 #include "ui/FaceStyle.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QTest>
 
 namespace vexor::test {
@@ -145,6 +148,31 @@ TEST_F(FaceInput, AKeyTakenByOnSendsNothingOnRelease) {
     EXPECT_EQ(sound->queuedClicks(), clicksBefore);
     EXPECT_EQ(model->keyTakenByOn(), std::nullopt);
     EXPECT_EQ(model->lcd().cells, cellsOf(" 0,0000"));
+}
+
+// A change of the display redraws only the band; drawn alone, the band
+// looks exactly as in a full drawing of the face.
+TEST_F(FaceInput, TheBandDrawnAloneMatchesTheWholeFace) {
+    view->show();
+    type(QStringLiteral("1.25\n"));
+    const QImage whole = view->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage band(view->size(), QImage::Format_ARGB32_Premultiplied);
+    band.fill(Qt::transparent);
+    const QRect bandRect = face::kBand.toAlignedRect().intersected(view->rect());
+    view->render(&band, bandRect.topLeft(), QRegion(bandRect));
+    const QRect inner = bandRect.adjusted(1, 1, -1, -1);
+    int differing = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            if (whole.pixel(x, y) != band.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0) << whole.size().width() << "x" << whole.size().height() << " dpr " << whole.devicePixelRatio();
+    // And it is the display of the model, not the one of the new calculator.
+    view->render(&band, bandRect.topLeft(), QRegion(bandRect));
+    type(QStringLiteral("3"));
+    QImage after(view->size(), QImage::Format_ARGB32_Premultiplied);
+    after.fill(Qt::transparent);
+    view->render(&after, bandRect.topLeft(), QRegion(bandRect));
+    EXPECT_NE(after.copy(inner), band.copy(inner));
 }
 
 TEST_F(FaceInput, ThePressesOutsideKeysSendNothing) {
