@@ -36,7 +36,7 @@ void resetRowAndColumn(Calculator& c);
 
 // MatrixOperations.cpp: the functions with a descriptor operand (arithmetic
 // keys, 1/x, Py,x and Cy,x), MATRIX 2 to 9 and CHS of a descriptor.
-void matrixFunction(Calculator& c, Fn fn);
+void matrixFunction(Calculator& c, Fn fn, bool inProgram);
 void matrixTransformOrProduct(Calculator& c, int function, bool inProgram);
 void negateMatrix(Calculator& c);
 

@@ -135,15 +135,16 @@ void numberWithMatrix(Calculator& c, Fn fn) {
     storeResult(c, inverseWith(decompose(x), y));
 }
 
-// The four arithmetic keys with a descriptor in X or Y. Outside a running
-// program the result matrix's descriptor shows while the key is held, also
-// when the operation fails; only a matrix divided by the number 0 shows its
-// error at once.
-void matrixArithmetic(Calculator& c, Fn fn) {
+// The four arithmetic keys with a descriptor in X or Y. Keyed, the result
+// matrix's descriptor shows while the key is held, also when the operation
+// fails; only a matrix divided by the number 0 shows its error at once. A
+// line carried out by SST runs at the key's release, when nothing is held
+// any more, so it shows nothing either.
+void matrixArithmetic(Calculator& c, Fn fn, bool inProgram) {
     const bool yMatrix = !c.y.isNumber();
     const bool xMatrix = !c.x.isNumber();
     const bool divisionByZero = fn == Fn::divide && yMatrix && !xMatrix && c.x.number()->isZero();
-    if (!c.running && !divisionByZero) showResultDescriptor(c);
+    if (!inProgram && !divisionByZero) showResultDescriptor(c);
     if (yMatrix && xMatrix) matrixWithMatrix(c, fn);
     else if (yMatrix) matrixWithNumber(c, fn);
     else numberWithMatrix(c, fn);
@@ -152,7 +153,7 @@ void matrixArithmetic(Calculator& c, Fn fn) {
 
 // 1/x of a descriptor: the inverse goes to the result matrix; A(X) itself is
 // decomposed on a copy and stays as it was.
-void matrixInverse(Calculator& c) {
+void matrixInverse(Calculator& c, bool inProgram) {
     const Matrix& x = matrixAt(c, c.x.matrixIndex());
     if (!isSquare(x)) throw CalcError(11);
     const Calculator::Transient before =
@@ -162,7 +163,7 @@ void matrixInverse(Calculator& c) {
     requireRoomFor(c, c.resultMatrix, static_cast<int>(x.elements.size()));
     storeResult(c, inverseWith(decompose(x), DecimalFloat::one()));
     replaceX(c, Value::descriptor(c.resultMatrix));
-    if (!c.running) c.transient = before;
+    if (!inProgram) c.transient = before;
 }
 
 // Replaces the matrix named in X by a rearrangement of it, in place; only
@@ -234,13 +235,13 @@ void determinantOperation(Calculator& c) {
 
 } // namespace
 
-void matrixFunction(Calculator& c, Fn fn) {
+void matrixFunction(Calculator& c, Fn fn, bool inProgram) {
     switch (fn) {
     case Fn::add: case Fn::subtract: case Fn::multiply: case Fn::divide:
-        matrixArithmetic(c, fn);
+        matrixArithmetic(c, fn, inProgram);
         return;
     case Fn::reciprocal:
-        matrixInverse(c);
+        matrixInverse(c, inProgram);
         return;
     case Fn::permutations:
         transformInX(c, false, true, complexToPartitioned);

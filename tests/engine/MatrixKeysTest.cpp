@@ -354,6 +354,26 @@ TEST(ResultDescriptorDisplay, WhileTheKeyIsHeld) {
     }
 }
 
+// A line carried out by SST runs at the release of the key, so the result
+// descriptor is not left on the display afterwards; X shows the result.
+TEST(ResultDescriptorDisplay, NotLeftBehindBySingleStep) {
+    Calculator c;
+    c.matrices[0] = filled(2, 2, {"1", "2", "3", "4"});
+    c.resultMatrix = 2;
+    c.program = {{Op::Fn{Fn::multiply}, false}, {Op::Fn{Fn::reciprocal}, false}};
+    c.x = Value::descriptor(0);
+    c.y = Value(whole(3));
+    for (const char* x : {"C", "C"}) {
+        press(c, Key::sst);
+        releaseHeldKey(c);
+        EXPECT_FALSE(c.transient.has_value());
+        EXPECT_FALSE(c.error.has_value());
+        EXPECT_EQ(valueText(c.x), x);
+        EXPECT_EQ(displayText(c), " C     2  2");
+    }
+    EXPECT_EQ(elementsText(c.matrices[2]), "-0.6666666667 0.3333333333;0.5 -0.1666666667");
+}
+
 TEST(ResultDescriptorDisplay, ShowsTheLUMarkAndDimensions) {
     Calculator c;
     c.matrices[0] = filled(2, 2, {"2", "1", "1", "3"});
