@@ -71,6 +71,19 @@ TEST(FaceRender, TheBackStretchesWithTheView) {
     EXPECT_LT(difference.differingShare, 0.08) << difference.describe();
 }
 
+// A third of the way through the turn: the front, turned and shrunk.
+TEST(FaceRender, FrontTurning) {
+    const QImage front = renderFront(displayFromText(" 0.0000"), std::nullopt);
+    QImage image(802, 562, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setTransform(face::turnTransform(60, false, QSizeF(802, 562)));
+    painter.drawImage(QPointF(0, 0), front);
+    painter.end();
+    EXPECT_TRUE(matchesReference(image, QStringLiteral("face-front-turning")));
+}
+
 struct TurnCase {
     const char* name;
     double angle;
