@@ -447,6 +447,38 @@ TEST(MatrixLinesInPrograms, Skips) {
     }
 }
 
+// A program fills A row by row with user-mode stores and stops when the
+// indices wrap, then solves A x = B into C; a running program shows no
+// result descriptor.
+TEST(MatrixLinesInPrograms, FillByUserModeStoresThenSolve) {
+    using R = Register;
+    Calculator c;
+    c.matrices[0] = filled(2, 2, {"0", "0", "0", "0"});
+    c.matrices[1] = filled(2, 1, {"4", "10"});
+    c.resultMatrix = 2;
+    c.program = {
+        {Op::Matrix{1}, false},
+        {Op::Label{0}, false},
+        {Op::Digit{1}, false},
+        {Op::Sto{R::Direct{2}, Arithmetic::add}, false},
+        {Op::Rcl{R::Direct{2}, std::nullopt}, false},
+        {Op::Sto{R::Matrix{0}, std::nullopt}, true},
+        {Op::Gto{0}, false},
+        {Op::RclMatrix{1}, false},
+        {Op::RclMatrix{0}, false},
+        {Op::Fn{Fn::divide}, false},
+    };
+    c.running = true;
+    runProgram(c);
+    ASSERT_FALSE(c.error.has_value()) << *c.error;
+    EXPECT_FALSE(c.transient.has_value());
+    EXPECT_EQ(valueText(c.registers[2]), "4");
+    EXPECT_EQ(valueText(c.x), "C");
+    EXPECT_EQ(valueText(c.lastX), "A");
+    EXPECT_EQ(elementsText(c.matrices[2]), "2;1");
+    EXPECT_TRUE(c.matrices[0].pivots.has_value());
+}
+
 // From the keyboard a wrapping user-mode STO advances R0 and R1 but skips
 // nothing; the element transient shows the position stored into.
 TEST(MatrixLinesInPrograms, KeyboardUserStoreWrapsWithoutSkip) {
