@@ -43,6 +43,9 @@ TEST(FaceRender, FrontWithAPressedKey) {
 
 TEST(FaceRender, PressedCapDiffersOnlyAroundItsKey) {
     const LCD lcd = displayFromText(" 0.0000");
+    // The first drawing in a process can place a legend a fraction of a
+    // pixel differently while the font caches fill; compare warm drawings.
+    (void)renderFront(lcd, std::nullopt);
     const QImage rest = renderFront(lcd, std::nullopt);
     const QImage pressed = renderFront(lcd, Key::enter);
     const QRect around = face::keyHitRect(Key::enter).toAlignedRect().adjusted(-1, -1, 1, 1);
