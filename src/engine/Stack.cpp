@@ -1,6 +1,7 @@
 #include "engine/Stack.h"
 
 #include "engine/Engine.h"
+#include "engine/FunctionRules.h"
 #include "engine/Owners.h"
 
 #include <algorithm>
@@ -167,12 +168,7 @@ void backspace(Calculator& c) {
 }
 
 void enter(Calculator& c) {
-    c.t = c.z;
-    c.z = c.y;
-    c.y = c.x;
-    c.ti = c.zi;
-    c.zi = c.yi;
-    c.yi = c.xi;
+    liftUnconditionally(c);
     c.liftEnabled = false;
     c.keepsImaginary = false;
 }
