@@ -10,6 +10,8 @@
 #include "numbers/DecimalFloat.h"
 #include "numbers/DisplayFormat.h"
 
+#include "PeerSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,22 +24,20 @@
 #include <string>
 #include <vector>
 
-#include <time.h>
-
 #ifdef VEXOR_BENCH_DECIMAL64
 #include <decimal/decimal>
 #endif
 #ifdef VEXOR_BENCH_CPP_DEC_FLOAT
 #include <boost/multiprecision/cpp_dec_float.hpp>
 #endif
-#ifdef VEXOR_BENCH_DECNUMBER
-#define DECNUMDIGITS 10
-#include <decNumber.h>
-#endif
 
 namespace {
 
 using vexor::DecimalFloat;
+#ifdef VEXOR_BENCH_DECNUMBER
+using vexor::bench::decNumberContext;
+#endif
+using vexor::bench::scientificText;
 
 constexpr std::size_t kOperands = 1024;
 
@@ -62,89 +62,40 @@ const OperandTable& operands() {
     return table;
 }
 
-// "-1234567891e-5" style text: mantissa digits and the exponent of the last digit.
-std::string scientificText(const DecimalFloat& v) {
-    return (v.negative ? "-" : "") + std::to_string(v.mantissa) + "e" + std::to_string(v.exponent - 9);
+// The closing table: DecimalFloat beside the fastest peer for each operation,
+// then the display formatting times.
+void printSummary(const vexor::bench::Timings& timings) {
+    const auto& ns = timings.table();
+    std::printf("\nDecimalFloat against the fastest peer (ratio <= 1.0 is the target)\n");
+    std::printf("%-10s %14s %14s %-16s %8s\n", "operation", "DecimalFloat", "fastest peer", "(peer)", "ratio");
+    for (const char* op : {"add", "subtract", "multiply", "divide", "compare"}) {
+        const auto found = ns.find(op);
+        if (found == ns.end() || !found->second.count("DecimalFloat")) continue;
+        const double own = found->second.at("DecimalFloat");
+        const auto [peer, peerNs] = timings.fastestPeer(op);
+        if (peer.empty()) {
+            std::printf("%-10s %11.2f ns %14s %-16s %8s\n", op, own, "-", "(none built)", "-");
+        } else {
+            std::printf("%-10s %11.2f ns %11.2f ns %-16s %8.2f\n", op, own, peerNs,
+                        ("(" + peer + ")").c_str(), own / peerNs);
+        }
+    }
+    for (const auto& [op, byImpl] : ns) {
+        if (op.rfind("numberCells", 0) == 0) {
+            std::printf("%-22s %8.2f ns (target < 100 ns)\n", op.c_str(), byImpl.at("DecimalFloat"));
+        }
+    }
 }
 
-// Nanoseconds per operation of each implementation, by operation, kept for
-// the ratio counter and the closing summary.
-class Timings {
-public:
-    void record(const std::string& op, const std::string& impl, double ns) { ns_[op][impl] = ns; }
-
-    // Fastest peer (any implementation but DecimalFloat) measured so far for op.
-    std::pair<std::string, double> fastestPeer(const std::string& op) const {
-        std::pair<std::string, double> best{"", 0.0};
-        const auto found = ns_.find(op);
-        if (found == ns_.end()) return best;
-        for (const auto& [impl, ns] : found->second) {
-            if (impl == "DecimalFloat") continue;
-            if (best.first.empty() || ns < best.second) best = {impl, ns};
-        }
-        return best;
-    }
-
-    ~Timings() {
-        if (ns_.empty()) return;
-        std::printf("\nDecimalFloat against the fastest peer (ratio <= 1.0 is the target)\n");
-        std::printf("%-10s %14s %14s %-16s %8s\n", "operation", "DecimalFloat", "fastest peer", "(peer)", "ratio");
-        for (const char* op : {"add", "subtract", "multiply", "divide", "compare"}) {
-            const auto found = ns_.find(op);
-            if (found == ns_.end() || !found->second.count("DecimalFloat")) continue;
-            const double own = found->second.at("DecimalFloat");
-            const auto [peer, peerNs] = fastestPeer(op);
-            if (peer.empty()) {
-                std::printf("%-10s %11.2f ns %14s %-16s %8s\n", op, own, "-", "(none built)", "-");
-            } else {
-                std::printf("%-10s %11.2f ns %11.2f ns %-16s %8.2f\n", op, own, peerNs,
-                            ("(" + peer + ")").c_str(), own / peerNs);
-            }
-        }
-        for (const auto& [op, byImpl] : ns_) {
-            if (op.rfind("numberCells", 0) == 0) {
-                std::printf("%-22s %8.2f ns (target < 100 ns)\n", op.c_str(), byImpl.at("DecimalFloat"));
-            }
-        }
-    }
-
-private:
-    std::map<std::string, std::map<std::string, double>> ns_;
-};
-
-Timings& timings() {
-    static Timings t;
+vexor::bench::Timings& timings() {
+    static vexor::bench::Timings t("DecimalFloat", printSummary);
     return t;
 }
 
-// CPU time of this thread: on a machine shared with other work the ratios
-// compare the processor time each implementation needs, not the wall clock.
-double threadCpuNanoseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-// Runs op over the operand pairs, one pair per iteration, and records the
-// CPU time per operation. Values are converted to the peer's type beforehand.
 template <class T, class Op>
 void measure(benchmark::State& state, const std::string& opName, const std::string& impl,
              const std::vector<T>& x, const std::vector<T>& y, Op op) {
-    std::size_t i = 0;
-    const double start = threadCpuNanoseconds();
-    for (auto _ : state) {
-        auto r = op(x[i], y[i]);
-        benchmark::DoNotOptimize(r);
-        i = (i + 1) & (kOperands - 1);
-    }
-    const double elapsed = threadCpuNanoseconds() - start;
-    if (state.iterations() == 0) return;
-    const double ns = elapsed / static_cast<double>(state.iterations());
-    timings().record(opName, impl, ns);
-    if (impl == "DecimalFloat") {
-        const auto [peer, peerNs] = timings().fastestPeer(opName);
-        if (!peer.empty()) state.counters["vs_fastest_peer"] = ns / peerNs;
-    }
+    vexor::bench::measure(state, timings(), opName, impl, x, y, op);
 }
 
 // One implementation: its value type, the conversion of a DecimalFloat and
@@ -203,22 +154,6 @@ Implementation cppDecFloatPeer() {
 #endif
 
 #ifdef VEXOR_BENCH_DECNUMBER
-// decNumber with a ten-digit context, half-up rounding and the exponent range
-// of the calculator.
-decContext& decNumberContext() {
-    static decContext context = [] {
-        decContext c;
-        decContextDefault(&c, DEC_INIT_BASE);
-        c.digits = 10;
-        c.emax = 99;
-        c.emin = -99;
-        c.round = DEC_ROUND_HALF_UP;
-        c.traps = 0;
-        return c;
-    }();
-    return context;
-}
-
 Implementation decNumberPeer() {
     using D = decNumber;
     return implementation<D>(

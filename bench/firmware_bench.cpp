@@ -10,10 +10,11 @@
 
 #include "numbers/firmware/Real.h"
 
+#include "PeerSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -25,10 +26,6 @@
 #ifdef VEXOR_BENCH_CPP_DEC_FLOAT
 #include <boost/multiprecision/cpp_dec_float.hpp>
 #endif
-#ifdef VEXOR_BENCH_DECNUMBER
-#define DECNUMDIGITS 10
-#include <decNumber.h>
-#endif
 #ifdef VEXOR_BENCH_LIBDFP
 #include <decimal/decimal>
 #endif
@@ -37,6 +34,10 @@ namespace {
 
 using vexor::DecimalFloat;
 namespace fw = vexor::Firmware;
+#ifdef VEXOR_BENCH_DECNUMBER
+using vexor::bench::decNumberContext;
+#endif
+using vexor::bench::scientificText;
 
 constexpr std::size_t kArguments = 1024;
 
@@ -84,78 +85,29 @@ const Arguments& arguments(const std::string& function) {
     return cache.emplace(function, std::move(a)).first->second;
 }
 
-std::string scientificText(const DecimalFloat& v) {
-    return (v.negative ? "-" : "") + std::to_string(v.mantissa) + "e" + std::to_string(v.exponent - 9);
+// The name the calculator's own routines are measured under.
+constexpr const char* kOwn = "calculator";
+
+// The closing table: each function beside the fastest peer that has it.
+void printSummary(const vexor::bench::Timings& timings) {
+    std::printf("\nCalculator functions against the fastest peer (ratio <= 0.5 is the target)\n");
+    std::printf("%-8s %12s %14s %-18s %8s\n", "function", "calculator", "fastest peer", "(peer)", "ratio");
+    for (const auto& [fn, byImpl] : timings.table()) {
+        if (!byImpl.count(kOwn)) continue;
+        const double own = byImpl.at(kOwn);
+        const auto [peer, peerNs] = timings.fastestPeer(fn);
+        if (peer.empty()) {
+            std::printf("%-8s %9.1f ns %14s %-18s %8s\n", fn.c_str(), own, "-", "(none built)", "-");
+        } else {
+            std::printf("%-8s %9.1f ns %11.1f ns %-18s %8.3f\n", fn.c_str(), own, peerNs,
+                        ("(" + peer + ")").c_str(), own / peerNs);
+        }
+    }
 }
 
-class Timings {
-public:
-    void record(const std::string& fn, const std::string& impl, double ns) { ns_[fn][impl] = ns; }
-
-    std::pair<std::string, double> fastestPeer(const std::string& fn) const {
-        std::pair<std::string, double> best{"", 0.0};
-        const auto found = ns_.find(fn);
-        if (found == ns_.end()) return best;
-        for (const auto& [impl, ns] : found->second) {
-            if (impl == kOwn) continue;
-            if (best.first.empty() || ns < best.second) best = {impl, ns};
-        }
-        return best;
-    }
-
-    ~Timings() {
-        if (ns_.empty()) return;
-        std::printf("\nCalculator functions against the fastest peer (ratio <= 0.5 is the target)\n");
-        std::printf("%-8s %12s %14s %-18s %8s\n", "function", "calculator", "fastest peer", "(peer)", "ratio");
-        for (const auto& [fn, byImpl] : ns_) {
-            if (!byImpl.count(kOwn)) continue;
-            const double own = byImpl.at(kOwn);
-            const auto [peer, peerNs] = fastestPeer(fn);
-            if (peer.empty()) {
-                std::printf("%-8s %9.1f ns %14s %-18s %8s\n", fn.c_str(), own, "-", "(none built)", "-");
-            } else {
-                std::printf("%-8s %9.1f ns %11.1f ns %-18s %8.3f\n", fn.c_str(), own, peerNs,
-                            ("(" + peer + ")").c_str(), own / peerNs);
-            }
-        }
-    }
-
-    static constexpr const char* kOwn = "calculator";
-
-private:
-    std::map<std::string, std::map<std::string, double>> ns_;
-};
-
-Timings& timings() {
-    static Timings t;
+vexor::bench::Timings& timings() {
+    static vexor::bench::Timings t(kOwn, printSummary);
     return t;
-}
-
-template <class T, class Op>
-void measure(benchmark::State& state, const std::string& fn, const std::string& impl, const std::vector<T>& x,
-             const std::vector<T>& y, Op op) {
-    // Thread CPU time: the machine is shared, and a wall clock would charge
-    // other processes' time to whichever implementation happened to run.
-    const auto cpuNs = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-    };
-    std::size_t i = 0;
-    const double start = cpuNs();
-    for (auto _ : state) {
-        auto r = op(x[i], y[i]);
-        benchmark::DoNotOptimize(r);
-        i = (i + 1) & (kArguments - 1);
-    }
-    const double elapsed = cpuNs() - start;
-    if (state.iterations() == 0) return;
-    const double ns = elapsed / static_cast<double>(state.iterations());
-    timings().record(fn, impl, ns);
-    if (impl == Timings::kOwn) {
-        const auto [peer, peerNs] = timings().fastestPeer(fn);
-        if (!peer.empty()) state.counters["vs_fastest_peer"] = ns / peerNs;
-    }
 }
 
 // Registers one implementation of one function; `make` converts the
@@ -168,7 +120,7 @@ void add(const std::string& fn, const std::string& impl, Make make, Op op) {
         values->second.push_back(make(arguments(fn).y[i]));
     }
     benchmark::RegisterBenchmark((fn + "/" + impl).c_str(), [=](benchmark::State& state) {
-        measure(state, fn, impl, values->first, values->second, op);
+        vexor::bench::measure(state, timings(), fn, impl, values->first, values->second, op);
     });
 }
 
@@ -192,20 +144,6 @@ void cppDecFloatPeers() {
 #endif
 
 #ifdef VEXOR_BENCH_DECNUMBER
-decContext& decNumberContext() {
-    static decContext context = [] {
-        decContext c;
-        decContextDefault(&c, DEC_INIT_BASE);
-        c.digits = 10;
-        c.emax = 99;
-        c.emin = -99;
-        c.round = DEC_ROUND_HALF_UP;
-        c.traps = 0;
-        return c;
-    }();
-    return context;
-}
-
 void decNumberPeers() {
     using D = decNumber;
     const auto make = [](const DecimalFloat& v) {
@@ -276,7 +214,7 @@ auto guarded(F f) {
 void calculatorFunctions() {
     using fw::AngleMode;
     const auto same = [](const DecimalFloat& v) { return v; };
-    const std::string name = Timings::kOwn;
+    const std::string name = kOwn;
     add<DecimalFloat>("sqrt", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::squareRoot(x); }));
     add<DecimalFloat>("exp", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::exp(x); }));
     add<DecimalFloat>("ln", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::ln(x); }));
