@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -34,15 +33,7 @@ std::string show(const DD& x) {
 constexpr double kTolerance = 0x1p-100; // about 30 significant digits
 
 TEST(DDTable, AgreesWithMultiplePrecision) {
-    std::ifstream in(testDataPath("dd_ops.txt"));
-    std::string line;
-    int lineNumber = 0;
-    int checked = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (line.empty() || line[0] == '#') continue;
-        SCOPED_TRACE("dd_ops.txt line " + std::to_string(lineNumber) + ": " + line);
-        std::istringstream fields(line);
+    const int checked = forEachTableLine("dd_ops.txt", [](std::istringstream& fields) {
         std::string op;
         fields >> op;
         std::string f[6];
@@ -92,8 +83,7 @@ TEST(DDTable, AgreesWithMultiplePrecision) {
         } else {
             ADD_FAILURE() << "unknown operation " << op;
         }
-        ++checked;
-    }
+    });
     EXPECT_GT(checked, 3000) << "reference table missing or truncated";
 }
 

@@ -1,5 +1,8 @@
 #include "DecimalTestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <fstream>
 #include <stdexcept>
 
 namespace vexor {
@@ -33,8 +36,34 @@ void PrintTo(const DecimalFloat::Rounded& r, std::ostream* os) {
     *os << (r.overflow ? " (overflow)" : "");
 }
 
+std::string render(const DisplayCells& cells) {
+    std::string s;
+    for (const LCDCell& cell : cells) {
+        s += cell.character;
+        if (cell.dot) s += '.';
+        if (cell.comma) s += ',';
+    }
+    return s;
+}
+
 std::string testDataPath(const std::string& name) {
     return std::string(VEXOR_TEST_DATA_DIR) + "/" + name;
+}
+
+int forEachTableLine(const std::string& name, const std::function<void(std::istringstream& fields)>& check) {
+    std::ifstream in(testDataPath(name));
+    std::string line;
+    int lineNumber = 0;
+    int checked = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (line.empty() || line[0] == '#') continue;
+        SCOPED_TRACE(name + " line " + std::to_string(lineNumber) + ": " + line);
+        std::istringstream fields(line);
+        check(fields);
+        ++checked;
+    }
+    return checked;
 }
 
 } // namespace vexor

@@ -17,17 +17,6 @@
 namespace vexor {
 namespace {
 
-// Each cell as its character followed by "." and "," for its lit marks.
-std::string render(const DisplayCells& cells) {
-    std::string s;
-    for (const LCDCell& cell : cells) {
-        s += cell.character;
-        if (cell.dot) s += '.';
-        if (cell.comma) s += ',';
-    }
-    return s;
-}
-
 struct FormatCase {
     int line = 0;
     DecimalFloat::Format format = DecimalFloat::Format::fix;

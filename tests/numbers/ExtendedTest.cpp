@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -95,15 +94,7 @@ TEST(ExtendedConversion, WidensExactlyAndRoundsBackHalfUp) {
 }
 
 TEST(ExtendedTable, AgreesWithExactTruncatedArithmetic) {
-    std::ifstream in(testDataPath("extended_ops.txt"));
-    std::string line;
-    int lineNumber = 0;
-    int checked = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (line.empty() || line[0] == '#') continue;
-        SCOPED_TRACE("extended_ops.txt line " + std::to_string(lineNumber) + ": " + line);
-        std::istringstream fields(line);
+    const int checked = forEachTableLine("extended_ops.txt", [](std::istringstream& fields) {
         std::string op, a, b, c;
         fields >> op >> a >> b;
         if (op == "sqrt") {
@@ -133,8 +124,7 @@ TEST(ExtendedTable, AgreesWithExactTruncatedArithmetic) {
                 EXPECT_LE(truncated - r.mantissa, 2U);
             }
         }
-        ++checked;
-    }
+    });
     EXPECT_GT(checked, 5000) << "reference table missing or truncated";
 }
 

@@ -11,16 +11,6 @@
 namespace vexor {
 namespace {
 
-std::string render(const DisplayCells& cells) {
-    std::string s;
-    for (const LCDCell& cell : cells) {
-        s += cell.character;
-        if (cell.dot) s += '.';
-        if (cell.comma) s += ',';
-    }
-    return s;
-}
-
 struct EntryCase {
     std::string name;
     NumberEntry entry;
