@@ -14,15 +14,7 @@ namespace vexor {
 namespace {
 
 using nlohmann::json;
-
-std::string refusal(const std::string& document) {
-    try {
-        decodeState(document);
-    } catch (const StateDecodingError& e) {
-        return e.what();
-    }
-    return "(decoded)";
-}
+using test::refusal;
 
 json number(bool negative, std::uint64_t mantissa, std::int64_t exponent) {
     return {{"negative", negative}, {"mantissa", mantissa}, {"exponent", exponent}};

@@ -12,15 +12,7 @@ namespace vexor {
 namespace {
 
 using nlohmann::json;
-
-std::string refusal(const std::string& document) {
-    try {
-        decodeState(document);
-    } catch (const StateDecodingError& e) {
-        return e.what();
-    }
-    return "";
-}
+using test::refusal;
 
 // An object with one key that is not a payload key is an enumeration with
 // payloads ({"number":{...}}); its key is a case name, not a field.
@@ -62,7 +54,7 @@ TEST(DecodeSteps, EveryKeyRemovedInTurn) {
         const std::string parentPath = path.size() > key.size() ? path.substr(0, path.size() - key.size() - 1) : "";
         if (isCaseObject(parent)) {
             EXPECT_EQ(message, (parentPath.empty() ? "document" : parentPath) + ": Invalid number of keys found, expected one.");
-        } else if (message.empty()) {
+        } else if (message == test::kDecoded) {
             optionalKeys.insert(key);
             EXPECT_EQ(json::parse(encodeState(decodeState(doc.dump()))), doc);
         } else {

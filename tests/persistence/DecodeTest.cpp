@@ -11,19 +11,11 @@ namespace vexor {
 namespace {
 
 using nlohmann::json;
+using test::refusal;
 using nlohmann::ordered_json;
 using test::number;
 
 constexpr const char* kOneKey = "Invalid number of keys found, expected one.";
-
-std::string refusal(const std::string& document) {
-    try {
-        decodeState(document);
-    } catch (const StateDecodingError& e) {
-        return e.what();
-    }
-    return "(decoded)";
-}
 
 TEST(DecodeState, NewCalculatorDocumentDecodesToTheDefaults) {
     EXPECT_EQ(decodeState(encodeState(Calculator{})), Calculator{});

@@ -1,4 +1,5 @@
 #include "StateSamples.h"
+#include "persistence/StateCodec.h"
 
 namespace vexor::test {
 
@@ -8,6 +9,15 @@ DecimalFloat number(bool negative, std::uint64_t mantissa, std::int64_t exponent
 
 Extended extended(bool negative, std::uint64_t mantissa, std::int64_t exponent) {
     return Extended{negative, mantissa, exponent};
+}
+
+std::string refusal(const std::string& document) {
+    try {
+        decodeState(document);
+    } catch (const StateDecodingError& e) {
+        return e.what();
+    }
+    return kDecoded;
 }
 
 std::vector<Op> everyStorableOp() {

@@ -4,6 +4,7 @@
 #include "engine/Op.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vexor::test {
@@ -11,6 +12,11 @@ namespace vexor::test {
 // number(false, 2000000000, 0) is 2.
 DecimalFloat number(bool negative, std::uint64_t mantissa, std::int64_t exponent);
 Extended extended(bool negative, std::uint64_t mantissa, std::int64_t exponent);
+
+// What decodeState says of document: the message it refuses it with, or
+// kDecoded when it takes it.
+inline constexpr const char* kDecoded = "(decoded)";
+std::string refusal(const std::string& document);
 
 // Every operation that can be a program line, each case at least once and
 // each payload shape (optional present and absent, every Register and
