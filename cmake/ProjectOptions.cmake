@@ -1,7 +1,13 @@
 # Compiler settings shared by every target of the project, as an interface
-# target rather than global flags: warnings are errors on project code only.
+# target rather than global flags. Warnings are errors on project code in the
+# developer presets and CI; a packager building with another compiler turns
+# VEXOR_WARNINGS_AS_ERRORS off (the release preset does) and is never stopped by
+# a new compiler's new warning.
 add_library(vexor_options INTERFACE)
-target_compile_options(vexor_options INTERFACE -Wall -Wextra -Werror)
+target_compile_options(vexor_options INTERFACE -Wall -Wextra)
+if(VEXOR_WARNINGS_AS_ERRORS)
+  target_compile_options(vexor_options INTERFACE -Werror)
+endif()
 target_include_directories(vexor_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
 
 if(VEXOR_SANITIZE)
@@ -17,5 +23,7 @@ function(vexor_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} vexor_options GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE VEXOR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # NO_PRETTY_VALUES: a row without a name is called by its index, never by a
+  # dump of its bytes, so a test keeps its name from one build to the next.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
