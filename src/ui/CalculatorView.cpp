@@ -156,8 +156,7 @@ void CalculatorView::paintEvent(QPaintEvent* event) {
             painter.scale(width() / face::kWidth, height() / face::kHeight);
             face::paintDisplayBand(painter, model_.lcd());
         } else {
-            painter.scale(width() / face::kWidth, height() / face::kHeight);
-            face::paintFront(painter, model_.lcd(), pressedKey_);
+            frontCache_.paint(painter, QSizeF(size()), model_.lcd(), pressedKey_);
         }
         return;
     }

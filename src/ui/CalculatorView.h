@@ -2,6 +2,7 @@
 
 #include "engine/Key.h"
 #include "model/CalculatorModel.h"
+#include "ui/FrontCache.h"
 
 #include <QImage>
 #include <QWidget>
@@ -55,6 +56,8 @@ public:
     // Where the visible side is drawn: its rectangle's transform in view
     // coordinates (identity at rest).
     QTransform visibleTransform() const;
+    // The front's cached picture (for tests).
+    const face::FrontCache& frontCache() const { return frontCache_; }
     // The key held down by the mouse, if any.
     std::optional<Key> pressedKey() const { return pressedKey_; }
     // Turns the calculator over with the 0.55 s animation.
@@ -90,6 +93,7 @@ private:
     QAction* keyClickAction_ = nullptr;
     QAction* updatesAction_ = nullptr;
     QVariantAnimation* turn_ = nullptr;
+    face::FrontCache frontCache_; // the front at rest, drawn once per size
     QImage frontImage_;
     QImage backImage_;
     bool showingBack_ = false;

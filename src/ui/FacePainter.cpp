@@ -120,14 +120,6 @@ void paintBracket(QPainter& painter, const KeyGroup& group) {
 
 QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-void paintKeyCell(QPainter& painter, const KeySpec& spec, bool pressed) {
-    const QRectF box = keyboard::legendBoxRect(spec).translated(kKeysLeft, kKeysTop);
-    const LegendText legend(spec.fLabel ? qstr(*spec.fLabel) : QStringLiteral(" "), 11.5, Legend::Weight::medium, 0.5);
-    const QSizeF size = legend.layout(painter.device()).size;
-    legend.paint(painter, QPointF(box.center().x() - size.width() / 2, box.bottom() - size.height()), solid(kGold));
-    paintKeyCap(painter, spec.key, pressed);
-}
-
 void paintNameplate(QPainter& painter) {
     const AttributedText text{{{QStringLiteral("T I N K E R • W R I G H T"), "HelveticaNeue", 12.5, 0, 7}}};
     const TextMetrics m = text.measure(painter.device());
@@ -151,7 +143,7 @@ void paintKeyboardPanel(QPainter& painter, std::optional<Key> pressed) {
     painter.setClipPath(shape, Qt::IntersectClip);
     painter.fillRect(kKeyboardPanel, kPanel.toQColor());
     for (const KeyGroup& group : keyGroups()) paintBracket(painter, group);
-    for (const KeySpec& spec : keySpecs()) paintKeyCell(painter, spec, pressed == spec.key);
+    for (const KeySpec& spec : keySpecs()) paintKeyCell(painter, spec.key, pressed == spec.key);
     strokeInside(painter, kKeyboardPanel, 8, false, metalFrame(kKeyboardPanel), 3);
     paintNameplate(painter);
     painter.restore();
@@ -313,6 +305,20 @@ void paintKeyCap(QPainter& painter, Key key, bool pressed) {
         }
     }
     painter.restore();
+}
+
+void paintKeyCell(QPainter& painter, Key key, bool pressed) {
+    const KeySpec& spec = keySpec(key);
+    const QRectF box = keyboard::legendBoxRect(spec).translated(kKeysLeft, kKeysTop);
+    const LegendText legend(spec.fLabel ? qstr(*spec.fLabel) : QStringLiteral(" "), 11.5, Legend::Weight::medium, 0.5);
+    const QSizeF size = legend.layout(painter.device()).size;
+    legend.paint(painter, QPointF(box.center().x() - size.width() / 2, box.bottom() - size.height()), solid(kGold));
+    paintKeyCap(painter, key, pressed);
+}
+
+QRectF keyPressArea(Key key) {
+    const QRectF cap = keyboard::capRect(keySpec(key)).translated(kKeysLeft, kKeysTop);
+    return cap.adjusted(-kCapBezel, -kCapBezel, kCapBezel, kCapBezel + 1.5);
 }
 
 void paintFront(QPainter& painter, const LCD& lcd, std::optional<Key> pressed) {

@@ -27,5 +27,10 @@ void paintDisplayBand(QPainter& painter, const LCD& lcd);
 void paintDisplayWindow(QPainter& painter, const LCD& lcd);
 void paintBadge(QPainter& painter);
 void paintKeyCap(QPainter& painter, Key key, bool pressed);
+// The key's cell on the keyboard panel: its gold f legend above, then its cap.
+void paintKeyCell(QPainter& painter, Key key, bool pressed);
+// The area a key's cell paints into when it is pressed or released (its cap
+// with the bezel around it), in face points.
+QRectF keyPressArea(Key key);
 
 } // namespace vexor::face

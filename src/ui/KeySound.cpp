@@ -16,7 +16,10 @@ constexpr int kPoolSize = 4;
 constexpr double kVolume = 0.6;
 } // namespace
 
-KeySound::KeySound(std::function<bool()> enabled, QObject* parent) : QObject(parent), enabled_(std::move(enabled)) {
+KeySound::KeySound(std::function<bool()> enabled, QObject* parent) : QObject(parent), enabled_(std::move(enabled)) {}
+
+void KeySound::openOutputs() {
+    opened_ = true;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
     QAudioFormat format;
@@ -50,6 +53,7 @@ void KeySound::play() {
 }
 
 void KeySound::sound() {
+    if (!opened_) openOutputs();
     if (players_.empty()) return;
     const Player& player = players_[next_];
     next_ = (next_ + 1) % players_.size();

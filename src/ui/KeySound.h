@@ -30,8 +30,10 @@ public:
     // click is queued to the event loop and started from there.
     void play();
 
-    // The number of outputs in the pool (0 to 4).
+    // The number of outputs in the pool (0 to 4; 0 until the first click).
     int playerCount() const { return static_cast<int>(players_.size()); }
+    // Whether the audio outputs were asked for yet (at the first click).
+    bool outputsOpened() const { return opened_; }
     // How many clicks have been queued since construction (for tests).
     int queuedClicks() const { return queued_; }
 
@@ -41,11 +43,13 @@ private:
         QBuffer* buffer;
     };
     void sound();
+    void openOutputs();
 
     std::function<bool()> enabled_;
     std::vector<Player> players_;
     std::size_t next_ = 0;
     int queued_ = 0;
+    bool opened_ = false;
 };
 
 } // namespace vexor

@@ -3,6 +3,7 @@
 #include "model/CalculatorModel.h"
 #include "ui/AppSettings.h"
 #include "ui/CalculatorView.h"
+#include "ui/CommandLine.h"
 #include "ui/KeySound.h"
 #include "ui/MainWindow.h"
 #include "ui/QtScheduler.h"
@@ -15,6 +16,9 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    const vexor::CommandLine command = vexor::CommandLine::parse(argc, argv);
+    if (!command.needsApplication()) return command.print(); // --help, --version, usage errors
+    command.prepareApplication();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vexor"));
     QApplication::setApplicationName(QStringLiteral("Vexor"));
@@ -25,7 +29,9 @@ int main(int argc, char* argv[]) {
     const std::optional<std::string> saved = settings.calculatorState();
     auto model = std::make_unique<vexor::CalculatorModel>(
         scheduler, saved ? std::optional<std::string_view>(*saved) : std::nullopt,
-        [&settings](std::string_view document) { settings.storeCalculatorState(document); });
+        [&settings, saves = command.savesState()](std::string_view document) {
+            if (saves) settings.storeCalculatorState(document);
+        });
     model->setBeep([] { QApplication::beep(); });
 
     vexor::FeedUpdater updater(settings.updateFeedUrl());
@@ -45,6 +51,11 @@ int main(int argc, char* argv[]) {
     actions.canCheckForUpdates = [&updater] { return updater.canCheckForUpdates(); };
     actions.checkForUpdates = [&updater] { updater.checkForUpdates(); };
     window.setFace(new vexor::CalculatorView(*model, sound, settings, actions));
+    if (command.action() == vexor::CommandLine::Action::screenshot) {
+        const int status = command.writeScreenshot(window);
+        delete window.face(); // the face observes the model: it goes first
+        return status;
+    }
     window.show();
     window.activateWindow();
 

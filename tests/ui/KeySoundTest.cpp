@@ -99,11 +99,16 @@ TEST(KeySound, ClicksOnlyWhenEnabledAndNeverFails) {
     EXPECT_LE(sound.playerCount(), 4);
     sound.play();
     EXPECT_EQ(sound.queuedClicks(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sound.outputsOpened()); // no audio system while clicks are off
     enabled = true;
     for (int i = 0; i < 6; ++i) sound.play(); // more clicks than players: the pool rotates
     EXPECT_EQ(sound.queuedClicks(), 6);
+    EXPECT_FALSE(sound.outputsOpened()); // opened from the event loop, never in the key press
     QCoreApplication::processEvents(); // the queued clicks run, on a device or on none
     EXPECT_EQ(sound.queuedClicks(), 6);
+    EXPECT_TRUE(sound.outputsOpened());
+    EXPECT_LE(sound.playerCount(), 4);
 }
 
 } // namespace

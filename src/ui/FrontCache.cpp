@@ -1,0 +1,45 @@
+#include "ui/FrontCache.h"
+
+#include "ui/FacePainter.h"
+#include "ui/FaceStyle.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace vexor::face {
+
+void FrontCache::paint(QPainter& painter, QSizeF size, const LCD& lcd, std::optional<Key> pressed) {
+    const double dpr = painter.device()->devicePixelRatioF();
+    const QSize pixels = (size * dpr).toSize();
+    if (picture_.isNull() || picture_.size() != pixels || picture_.devicePixelRatio() != dpr) {
+        picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(dpr);
+        picture_.fill(Qt::transparent);
+        QPainter cache(&picture_);
+        cache.setRenderHints(painter.renderHints());
+        cache.scale(size.width() / kWidth, size.height() / kHeight);
+        paintFront(cache, lcd, std::nullopt);
+        ++drawings_;
+    }
+    painter.drawImage(QPointF(0, 0), picture_);
+
+    painter.save();
+    painter.scale(size.width() / kWidth, size.height() / kHeight);
+    // The band is opaque over its whole area: the live display covers the
+    // cached one.
+    paintDisplayBand(painter, lcd);
+    if (pressed) {
+        // The pressed key's cell is drawn again on the panel colour, clipped
+        // to whole device pixels around its cap so no edge is blended twice.
+        const QRectF device = painter.deviceTransform().mapRect(keyPressArea(*pressed)).adjusted(-1, -1, 1, 1);
+        const QRectF area = painter.deviceTransform().inverted().mapRect(QRectF(device.toAlignedRect()));
+        painter.setClipRect(area, Qt::IntersectClip);
+        painter.fillRect(area, kPanel.toQColor());
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        paintKeyCell(painter, *pressed, true);
+    }
+    painter.restore();
+}
+
+} // namespace vexor::face

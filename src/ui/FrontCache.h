@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Key.h"
+#include "engine/LCD.h"
+
+#include <QImage>
+#include <QSizeF>
+
+#include <optional>
+
+class QPainter;
+
+namespace vexor::face {
+
+// The front drawn from a cached picture of its unchanging layers (body,
+// keyboard panel, brackets, legends and key caps at rest), so that a paint
+// lays out no key legend: only the display band and a pressed key are drawn
+// live over it. The picture is made at the first paint for a size in device
+// pixels (the face's size in points times the paint device's pixel ratio)
+// and made again whenever that size changes; `invalidate` forgets it.
+// What it paints matches paintFront (FacePainter.h) pixel for pixel up to
+// antialiasing at the edge of the pressed key.
+class FrontCache {
+public:
+    // Paints the front filling (0, 0, size) in the painter's coordinates,
+    // which must be unscaled logical pixels of the device (a widget's own).
+    void paint(QPainter& painter, QSizeF size, const LCD& lcd, std::optional<Key> pressed);
+    void invalidate() { picture_ = QImage(); }
+
+    // How many times the picture was drawn (for tests).
+    int drawings() const { return drawings_; }
+
+private:
+    QImage picture_;
+    int drawings_ = 0;
+};
+
+} // namespace vexor::face
