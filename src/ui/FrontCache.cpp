@@ -6,6 +6,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <cmath>
+
 namespace vexor::face {
 
 void FrontCache::paint(QPainter& painter, QSizeF size, const LCD& lcd, std::optional<Key> pressed) {
@@ -26,8 +28,17 @@ void FrontCache::paint(QPainter& painter, QSizeF size, const LCD& lcd, std::opti
     painter.save();
     painter.scale(size.width() / kWidth, size.height() / kHeight);
     // The band is opaque over its whole area: the live display covers the
-    // cached one.
+    // cached one. It is drawn only on the device pixels it covers whole, as
+    // the brush streaks run past its right edge and its edge pixels are
+    // blended with the body: those stay as the picture has them.
+    painter.save();
+    const QRectF band = painter.deviceTransform().mapRect(kBand);
+    const QRect whole(QPoint(static_cast<int>(std::ceil(band.left())), static_cast<int>(std::ceil(band.top()))),
+                      QPoint(static_cast<int>(std::floor(band.right())) - 1,
+                             static_cast<int>(std::floor(band.bottom())) - 1));
+    painter.setClipRect(painter.deviceTransform().inverted().mapRect(QRectF(whole)), Qt::IntersectClip);
     paintDisplayBand(painter, lcd);
+    painter.restore();
     if (pressed) {
         // The pressed key's cell is drawn again on the panel colour, clipped
         // to whole device pixels around its cap so no edge is blended twice.

@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Vexor"));
     QApplication::setApplicationName(QStringLiteral("Vexor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vexor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexor.Vexor"));
 
     vexor::AppSettings settings;
     auto scheduler = std::make_shared<vexor::QtScheduler>();

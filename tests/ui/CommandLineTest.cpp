@@ -1,0 +1,129 @@
+// The desktop application's command line: what each form asks for, and
+// `vexor --screenshot` run as a program against a private settings store.
+#include "ui/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace vexor::test {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct ParseCase {
+    const char* name;
+    QStringList arguments; // after the program name
+    Action action;
+    bool opensWindow;
+    QString file;
+    bool back;
+    double scale;
+};
+
+class CommandLineParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(CommandLineParse, Reads) {
+    const ParseCase& c = GetParam();
+    const CommandLine command = CommandLine::parse(QStringList{QStringLiteral("vexor")} + c.arguments);
+    EXPECT_EQ(command.action(), c.action);
+    EXPECT_EQ(command.opensWindow(), c.opensWindow);
+    EXPECT_EQ(command.savesState(), c.opensWindow);
+    if (c.action == Action::screenshot) {
+        EXPECT_EQ(command.screenshotFile(), c.file);
+        EXPECT_EQ(command.back(), c.back);
+        EXPECT_DOUBLE_EQ(command.scale(), c.scale);
+    }
+    if (c.action == Action::usageError) {
+        EXPECT_TRUE(command.text().startsWith(QStringLiteral("vexor: ")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, CommandLineParse,
+    ::testing::Values(
+        ParseCase{"plain", {}, Action::openWindow, true, {}, false, 1},
+        ParseCase{"help", {"--help"}, Action::printHelp, false, {}, false, 1},
+        ParseCase{"helpShort", {"-h"}, Action::printHelp, false, {}, false, 1},
+        ParseCase{"version", {"--version"}, Action::printVersion, false, {}, false, 1},
+        ParseCase{"screenshot", {"--screenshot", "a.png"}, Action::screenshot, false, "a.png", false, 1},
+        ParseCase{"screenshotBackScaled", {"--screenshot=b.png", "--back", "--scale", "2"}, Action::screenshot,
+                  false, "b.png", true, 2},
+        ParseCase{"fractionalScale", {"--scale=1.5", "--screenshot", "c.png"}, Action::screenshot, false, "c.png",
+                  false, 1.5},
+        ParseCase{"unknownOption", {"--frobnicate"}, Action::usageError, false, {}, false, 1},
+        ParseCase{"strayArgument", {"file.txt"}, Action::usageError, false, {}, false, 1},
+        ParseCase{"backAlone", {"--back"}, Action::usageError, false, {}, false, 1},
+        ParseCase{"scaleNotANumber", {"--screenshot", "a.png", "--scale", "big"}, Action::usageError, false, {},
+                  false, 1},
+        ParseCase{"scaleTooLarge", {"--screenshot", "a.png", "--scale", "9"}, Action::usageError, false, {}, false,
+                  1},
+        ParseCase{"screenshotWithoutFile", {"--screenshot"}, Action::usageError, false, {}, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpNamesEveryOption) {
+    const QString help = CommandLine::parse({QStringLiteral("/some/path/vexor"), QStringLiteral("--help")}).text();
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: vexor [options]\n")));
+    for (const char* option : {"--help", "--version", "--screenshot <file>", "--back", "--scale <n>"}) {
+        EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+    }
+}
+
+// The program itself: a screenshot of the saved calculator at twice the
+// density, front and back, leaves the settings file byte for byte as it was.
+struct ScreenshotCase {
+    const char* name;
+    QStringList extra;
+    int scale;
+};
+
+class Screenshot : public ::testing::TestWithParam<ScreenshotCase> {};
+
+TEST_P(Screenshot, DrawsWithoutTouchingTheSavedState) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString store = home.filePath(QStringLiteral("Vexor/Vexor.conf"));
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("Vexor"))));
+    const QByteArray before = "[General]\nkeyClick=true\ncalculatorState=\"{}\"\n";
+    {
+        QFile file(store);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    const QString png = home.filePath(QStringLiteral("shot.png"));
+    QProcess vexor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM")); // the program chooses off-screen drawing itself
+    vexor.setProcessEnvironment(environment);
+    vexor.start(QStringLiteral(VEXOR_APP_PATH), QStringList{QStringLiteral("--screenshot"), png} + GetParam().extra);
+    ASSERT_TRUE(vexor.waitForFinished(60000));
+    EXPECT_EQ(vexor.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(vexor.exitCode(), 0) << vexor.readAllStandardError().toStdString();
+
+    const QImage shot(png);
+    ASSERT_FALSE(shot.isNull());
+    // The face (802 × 562 points, rounded up) and its shadow margin of 24 on each side.
+    EXPECT_EQ(shot.size(), QSize(850, 610) * GetParam().scale);
+    // Translucent around the shadow, opaque on the face.
+    EXPECT_EQ(qAlpha(shot.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(shot.pixel(shot.width() / 2, shot.height() / 2)), 255);
+
+    QFile file(store);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, Screenshot,
+                         ::testing::Values(ScreenshotCase{"front", {}, 1},
+                                           ScreenshotCase{"backDoubleDensity", {"--back", "--scale", "2"}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vexor::test
