@@ -1,49 +1,49 @@
 #include "ui/KeySound.h"
 
-#include "ui/KeyClick.h"
+#include "ui/ClickPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
 #include <QMetaObject>
 
 namespace vexor {
 
 namespace {
-constexpr int kPoolSize = 4;
-constexpr double kVolume = 0.6;
+
+// The directories the module is looked for in, by the program's own place
+// only (never the working directory or a search path).
+QStringList moduleDirectories(const QString& given) {
+    if (!given.isEmpty()) return {given};
+    const QString program = QCoreApplication::applicationDirPath();
+    return {QDir(program).filePath(QStringLiteral(VEXOR_AUDIO_MODULE_RELATIVE_DIR)), program};
+}
+
 } // namespace
 
-KeySound::KeySound(std::function<bool()> enabled, QObject* parent) : QObject(parent), enabled_(std::move(enabled)) {}
+KeySound::KeySound(std::function<bool()> enabled, QObject* parent, QString moduleDirectory)
+    : QObject(parent), enabled_(std::move(enabled)), moduleDirectory_(std::move(moduleDirectory)) {}
+
+KeySound::~KeySound() = default;
+
+int KeySound::playerCount() const { return player_ ? player_->outputCount() : 0; }
 
 void KeySound::openOutputs() {
     opened_ = true;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;
-    QAudioFormat format;
-    format.setSampleRate(keyclick::kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) return;
-    // The outputs play the samples behind the WAV header.
-    static const QByteArray pcm = keyclick::wav().mid(keyclick::kHeaderSize);
-    for (int i = 0; i < kPoolSize; ++i) {
-        auto* sink = new QAudioSink(device, format, this);
-        if (sink->error() != QAudio::NoError) {
-            delete sink;
-            continue;
+    for (const QString& directory : moduleDirectories(moduleDirectory_)) {
+        const QString path = QDir(directory).filePath(QStringLiteral("libvexor-audio.so"));
+        if (!QFile::exists(path)) continue;
+        // The module stays loaded for the life of the process: the player's
+        // code lives in it.
+        QLibrary module(path);
+        module.setLoadHints(QLibrary::PreventUnloadHint);
+        const auto create = reinterpret_cast<CreateClickPlayer>(module.resolve(kCreateClickPlayerSymbol));
+        if (create) {
+            player_.reset(create());
+            return;
         }
-        sink->setVolume(kVolume);
-        auto* buffer = new QBuffer(this);
-        buffer->setData(pcm);
-        players_.push_back({sink, buffer});
     }
-}
-
-KeySound::~KeySound() {
-    for (const Player& player : players_) player.sink->stop();
 }
 
 void KeySound::play() {
@@ -54,13 +54,7 @@ void KeySound::play() {
 
 void KeySound::sound() {
     if (!opened_) openOutputs();
-    if (players_.empty()) return;
-    const Player& player = players_[next_];
-    next_ = (next_ + 1) % players_.size();
-    player.sink->stop();
-    player.buffer->close();
-    player.buffer->open(QIODevice::ReadOnly); // rewind to the first sample
-    player.sink->start(player.buffer);
+    if (player_) player_->play();
 }
 
 } // namespace vexor

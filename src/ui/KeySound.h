@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
-#include <vector>
-
-class QAudioSink;
-class QBuffer;
 
 namespace vexor {
+
+class ClickPlayer;
 
 // Plays the key click (KeyClick.h) on a small pool of audio outputs, each in
 // turn, so that fast typing never cuts a click short: up to four clicks
@@ -17,13 +16,19 @@ namespace vexor {
 // sounds is asked of `enabled` (the user's "keyClick" setting) on every
 // play, so a change takes effect at the next key.
 //
-// Nothing here ever fails towards the user: an output that cannot be opened
-// is left out of the pool, and with no audio device at all (a headless
-// session, a machine without sound) the pool is empty and clicks are
-// silently dropped. A click never affects the key press that caused it.
+// Nothing here ever fails towards the user: without the audio module, or
+// with no audio device at all (a headless session, a machine without
+// sound), clicks are silently dropped. A click never affects the key press
+// that caused it.
+//
+// The audio outputs live in the vexor-audio module (ClickPlayer.h), loaded
+// at the first click that sounds, not before: with clicks off (the default)
+// neither the audio libraries nor the audio system are ever started. The
+// module is looked for in `moduleDirectory` when given (tests), otherwise
+// where it is installed relative to the program and beside the program.
 class KeySound : public QObject {
 public:
-    explicit KeySound(std::function<bool()> enabled, QObject* parent = nullptr);
+    explicit KeySound(std::function<bool()> enabled, QObject* parent = nullptr, QString moduleDirectory = {});
     ~KeySound() override;
 
     // Called for every key-down. Returns at once: when clicks are on, the
@@ -31,23 +36,21 @@ public:
     void play();
 
     // The number of outputs in the pool (0 to 4; 0 until the first click).
-    int playerCount() const { return static_cast<int>(players_.size()); }
-    // Whether the audio outputs were asked for yet (at the first click).
+    int playerCount() const;
+    // Whether the audio module was looked for yet (at the first click), and
+    // whether it was found.
     bool outputsOpened() const { return opened_; }
+    bool moduleLoaded() const { return player_ != nullptr; }
     // How many clicks have been queued since construction (for tests).
     int queuedClicks() const { return queued_; }
 
 private:
-    struct Player {
-        QAudioSink* sink;
-        QBuffer* buffer;
-    };
     void sound();
     void openOutputs();
 
     std::function<bool()> enabled_;
-    std::vector<Player> players_;
-    std::size_t next_ = 0;
+    QString moduleDirectory_;
+    std::unique_ptr<ClickPlayer> player_;
     int queued_ = 0;
     bool opened_ = false;
 };

@@ -95,12 +95,13 @@ TEST(KeyClick, FirstSamplesAndHeadroom) {
 
 TEST(KeySound, ClicksOnlyWhenEnabledAndNeverFails) {
     bool enabled = false;
-    KeySound sound([&enabled] { return enabled; });
+    KeySound sound([&enabled] { return enabled; }, nullptr, QStringLiteral(VEXOR_AUDIO_MODULE_DIR));
     EXPECT_LE(sound.playerCount(), 4);
     sound.play();
     EXPECT_EQ(sound.queuedClicks(), 0);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(sound.outputsOpened()); // no audio system while clicks are off
+    EXPECT_FALSE(sound.outputsOpened()); // no audio module while clicks are off
+    EXPECT_FALSE(sound.moduleLoaded());
     enabled = true;
     for (int i = 0; i < 6; ++i) sound.play(); // more clicks than players: the pool rotates
     EXPECT_EQ(sound.queuedClicks(), 6);
@@ -108,6 +109,7 @@ TEST(KeySound, ClicksOnlyWhenEnabledAndNeverFails) {
     QCoreApplication::processEvents(); // the queued clicks run, on a device or on none
     EXPECT_EQ(sound.queuedClicks(), 6);
     EXPECT_TRUE(sound.outputsOpened());
+    EXPECT_TRUE(sound.moduleLoaded());
     EXPECT_LE(sound.playerCount(), 4);
 }
 
