@@ -4,6 +4,7 @@
 #include "cli/Runner.h"
 #include "cli/StateFile.h"
 #include "cli/Token.h"
+#include "cli/TokenHistory.h"
 #include "persistence/Restore.h"
 #include "persistence/StateCodec.h"
 
@@ -48,6 +49,10 @@ std::string usageText() {
            "               on+subtract clears all memory and on+dot exchanges point and comma\n"
            "  down:KEY     the key goes down and stays down\n"
            "  up           the key that is down comes up\n"
+           "  undo         take back the last keystroke (a stroke, a held stroke, or down:KEY\n"
+           "               with its up, including the program run it started)\n"
+           "  redo         put back the keystroke the last undo took back; any new keystroke\n"
+           "               forgets what could be redone (at least 100 levels; not saved)\n"
            "Key names: sqrt ex tenx yx inv chs d7 d8 d9 divide sst gto sin cos tan eex d4 d5 d6\n"
            "  multiply rs gsb rollDown swap bsp enter d1 d2 d3 subtract on shiftF shiftG sto rcl\n"
            "  d0 dot sigmaPlus add\n"
@@ -154,9 +159,10 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     }
 
     RunEnd end = RunEnd::finished;
+    TokenHistory history;
     try {
         for (const Token& token : tokens) {
-            end = applyToken(calculator, token, options.maxSteps);
+            end = history.apply(calculator, token, options.maxSteps);
             if (options.trace) out << traceLine(token.text, calculator, options.json);
             if (end == RunEnd::stepBound) {
                 err << "vexor-cli: the program was stopped after " << options.maxSteps

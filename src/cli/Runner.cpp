@@ -44,6 +44,10 @@ RunEnd applyToken(Calculator& c, const Token& token, std::uint64_t maxSteps) {
         return RunEnd::finished;
     case Token::Kind::up:
         return keyUp(c, maxSteps);
+    case Token::Kind::undo:
+    case Token::Kind::redo:
+        // The history's (TokenHistory); on a calculator alone they do nothing.
+        return RunEnd::finished;
     }
     return RunEnd::finished;
 }

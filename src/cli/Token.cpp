@@ -9,6 +9,10 @@ std::optional<Token> parseToken(std::string_view text) {
         token.kind = Token::Kind::up;
         return token;
     }
+    if (text == "undo" || text == "redo") {
+        token.kind = text == "undo" ? Token::Kind::undo : Token::Kind::redo;
+        return token;
+    }
     constexpr std::string_view down = "down:";
     if (text.substr(0, down.size()) == down) {
         const auto key = keyNamed(text.substr(down.size()));

@@ -13,12 +13,14 @@ namespace vexor::cli {
 //   HELD+KEY  HELD goes down, KEY is stroked, then HELD comes up
 //             ("on+subtract" clears all memory, "on+dot" exchanges the marks);
 //   down:KEY  the key goes down and stays down (to see what a held key shows);
-//   up        the key that is down comes up.
+//   up        the key that is down comes up;
+//   undo      takes back the last completed keystroke (as Ctrl+Z does);
+//   redo      puts back the keystroke the last undo took back.
 struct Token {
-    enum class Kind { stroke, held, down, up };
+    enum class Kind { stroke, held, down, up, undo, redo };
 
     Kind kind = Kind::stroke;
-    Key key = Key::d0;  // the stroked key, or the key that goes down
+    Key key = Key::d0;  // the stroked key, or the key that goes down (no key for up, undo, redo)
     Key held = Key::d0; // the key held around the stroke (held only)
     std::string text;   // the token as written
 
@@ -26,7 +28,7 @@ struct Token {
 };
 
 // The token written as `text`, or nothing when it names no key or has none
-// of the four shapes. Case names are exact ("Sqrt" is not a key).
+// of the token shapes. Case names are exact ("Sqrt" is not a key).
 std::optional<Token> parseToken(std::string_view text);
 
 } // namespace vexor::cli

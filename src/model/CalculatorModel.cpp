@@ -50,6 +50,7 @@ void CalculatorModel::keyDown(Key key) {
     // Taken before the key goes in: SST after a pending g is BST, and its
     // repeat has to key the g again before every stroke.
     const bool gPending = !calculator_.entryKeys.empty() && calculator_.entryKeys.back() == Key::shiftG;
+    beginKeystroke(key);
     if (!press(calculator_, key) && beep_) beep_();
     if (key == Key::on) checkOnCombination();
     save();
@@ -64,6 +65,7 @@ void CalculatorModel::keyUp() {
     cancel(repeatTask_);
     checkOnCombination();
     vexor::releaseHeldKey(calculator_);
+    commitKeystroke();
     save();
     updateRunTask();
     refreshBlinkTask();

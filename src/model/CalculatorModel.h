@@ -3,6 +3,7 @@
 #include "engine/Calculator.h"
 #include "engine/Key.h"
 #include "engine/LCD.h"
+#include "model/History.h"
 #include "model/Scheduler.h"
 
 #include <chrono>
@@ -27,11 +28,12 @@ namespace vexor {
 // it is destroyed.
 //
 // Hooks. `store` receives the saved-state document after every key down, key
-// up and run end (never during key repeat or between run slices); it must
-// not throw. The observer is called after anything a view shows may have
-// changed (a key event, a repeated stroke, a run slice, a flash or blink
-// phase); it may read the model but must not send key events from inside the
-// call. The beep is called when the calculator rejects a key.
+// up, run end, undo and redo (never during key repeat or between run
+// slices); it must not throw. The observer is called after anything a view
+// shows may have changed (a key event, a repeated stroke, a run slice, a
+// flash or blink phase, an undo or redo); it may read the model but must not
+// send key events from inside the call. The beep is called when the
+// calculator rejects a key.
 class CalculatorModel {
 public:
     using Duration = Scheduler::Duration;
@@ -113,6 +115,19 @@ public:
     // or of the blinking display. The annunciators stay as composed.
     LCD lcd() const;
 
+    // Undo and redo, one completed keystroke at a time (a key-down and its
+    // key-up, or a tap; a program run belongs to the keystroke that started
+    // it, and a key that stops a run is part of that run). While a program
+    // runs or pauses, both only stop it, as any key would, and yield false.
+    // A keystroke still held or waiting for its tap release is taken back
+    // whole, its held action never carried out. A restored state is saved
+    // and shown like any other; false when there was nothing to do.
+    bool undo();
+    bool redo();
+    // The keystroke the next undo (redo) acts on; nothing when there is none.
+    std::optional<Keystroke> undoKeystroke() const;
+    std::optional<Keystroke> redoKeystroke() const;
+
     const Calculator& calculator() const noexcept { return calculator_; }
     std::optional<Key> keyTakenByOn() const noexcept { return keyTakenByOn_; }
     bool runningShown() const noexcept { return runningShown_; }
@@ -138,6 +153,11 @@ private:
     void sleep(TaskSlot slot, Duration delay, TaskBody then);
 
     void checkOnCombination();
+    bool programRuns() const noexcept;
+    void beginKeystroke(Key key);
+    void commitKeystroke();
+    bool stopForHistory();
+    void settleAfterRestore();
     void save();
     void notify();
     void updateRunTask();
@@ -169,6 +189,9 @@ private:
     bool blinkShown_ = true;
     std::optional<Key> keyTakenByOn_;
     HeldComputerKeys heldComputerKeys_;
+    History history_;
+    Calculator before_;                    // the state before the keystroke in progress
+    std::optional<Keystroke> keystroke_;   // the keystroke in progress, until its release
 };
 
 } // namespace vexor

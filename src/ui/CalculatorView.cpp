@@ -6,6 +6,7 @@
 #include "ui/FaceFlip.h"
 #include "ui/FacePainter.h"
 #include "ui/FaceStyle.h"
+#include "ui/HistoryMenu.h"
 #include "ui/Keyboard.h"
 #include "ui/KeySound.h"
 
@@ -96,6 +97,7 @@ void CalculatorView::buildMenu() {
         updatesAction_->setEnabled(actions_.canCheckForUpdates && actions_.canCheckForUpdates());
     });
     updatesAction_->setEnabled(actions_.canCheckForUpdates && actions_.canCheckForUpdates());
+    history_ = new HistoryMenu(model_, menu_);
 }
 
 QPointF CalculatorView::toFace(QPointF point) const {
@@ -233,6 +235,7 @@ void CalculatorView::mouseReleaseEvent(QMouseEvent* event) {
 
 bool CalculatorView::handleKey(QKeyEvent* event, bool release) {
     if (event->modifiers() & Qt::ControlModifier) {
+        if (history_->handleKey(*event, release)) return true;
         if (!release && event->key() == Qt::Key_W) {
             if (actions_.quit) actions_.quit();
             return true;

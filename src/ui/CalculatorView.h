@@ -17,6 +17,7 @@ class QVariantAnimation;
 namespace vexor {
 
 class AppSettings;
+class HistoryMenu;
 class KeySound;
 
 // What the face asks of the application around it.
@@ -40,8 +41,9 @@ struct ShellActions {
 // - computer keys (ComputerKeys.h) while the face has focus and the front
 //   shows: the click, then key-down, and key-up on release; auto-repeat is
 //   ignored, and a key the model reports as taken by an ON combination does
-//   nothing at all. Ctrl+W quits; other Ctrl combinations are left alone;
-// - a right click opens the menu: "About Vexor", "Check for Updates…"
+//   nothing at all. Ctrl+W quits; Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and
+//   redo (HistoryMenu.h); other Ctrl combinations are left alone;
+// - a right click opens the menu: "Undo …" and "Redo …" (HistoryMenu.h), "About Vexor", "Check for Updates…"
 //   (enabled only when an update feed is configured), "Hide Vexor",
 //   "Key Click" (the setting, toggled), "Quit Vexor".
 class CalculatorView : public QWidget {
@@ -92,6 +94,7 @@ private:
     QMenu* menu_ = nullptr;
     QAction* keyClickAction_ = nullptr;
     QAction* updatesAction_ = nullptr;
+    HistoryMenu* history_ = nullptr;
     QVariantAnimation* turn_ = nullptr;
     face::FrontCache frontCache_; // the front at rest, drawn once per size
     QImage frontImage_;

@@ -28,7 +28,9 @@ QAction* actionNamed(const QMenu& menu, const QString& text) {
 }
 
 TEST_F(FaceMenu, ItemsInOrder) {
-    const QStringList expected{QStringLiteral("About Vexor"), QStringLiteral("Check for Updates…"),
+    const QStringList expected{QStringLiteral("Undo"),        QStringLiteral("Redo"),
+                               QStringLiteral("—"),
+                               QStringLiteral("About Vexor"), QStringLiteral("Check for Updates…"),
                                QStringLiteral("Hide Vexor"),  QStringLiteral("—"),
                                QStringLiteral("Key Click"),   QStringLiteral("—"),
                                QStringLiteral("Quit Vexor")};

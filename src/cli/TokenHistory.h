@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cli/Runner.h"
+#include "cli/Token.h"
+#include "engine/Calculator.h"
+#include "model/History.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace vexor::cli {
+
+// Tokens with undo and redo: the runner's keystrokes kept in a History as
+// the application keeps them. A completed keystroke is a stroke, a held
+// stroke (HELD+KEY), or a down:KEY with its up; a program it starts runs
+// within it, so an undo takes back the whole run. `undo` with a key still
+// down takes that keystroke back whole and its release does nothing more;
+// `redo` with a key down does nothing. The history lives for one run of the
+// runner.
+class TokenHistory {
+public:
+    // Carries out the token as applyToken does, or undoes or redoes.
+    RunEnd apply(Calculator& calculator, const Token& token, std::uint64_t maxSteps);
+
+private:
+    void begin(const Calculator& calculator, Key key);
+    void commit();
+
+    History history_;
+    Calculator before_;
+    std::optional<Keystroke> pending_;
+};
+
+} // namespace vexor::cli

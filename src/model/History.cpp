@@ -1,0 +1,72 @@
+#include "model/History.h"
+
+#include <utility>
+
+namespace vexor {
+
+Keystroke keystrokeOf(const Calculator& before, Key key) noexcept {
+    Keystroke keystroke;
+    const std::vector<Key>& pending = before.entryKeys;
+    // Keep the last keys when the sequence is longer than the record.
+    const std::size_t room = Keystroke::kMaxKeys - 1;
+    const std::size_t first = pending.size() > room ? pending.size() - room : 0;
+    for (std::size_t i = first; i < pending.size(); ++i) keystroke.keys[keystroke.count++] = pending[i];
+    keystroke.keys[keystroke.count++] = key;
+    return keystroke;
+}
+
+History::History(std::size_t levels) : levels_(levels < 1 ? 1 : levels) {}
+
+void History::record(Calculator& before, const Keystroke& keystroke) {
+    redoCount_ = 0;
+    push(before, keystroke);
+}
+
+void History::push(Calculator& state, const Keystroke& keystroke) {
+    std::size_t slot;
+    if (undoCount_ < levels_) {
+        // Until the ring first fills, `oldest_` is 0 and the slot is the next
+        // one to grow.
+        slot = (oldest_ + undoCount_) % levels_;
+        if (slot == undo_.size()) undo_.emplace_back();
+        ++undoCount_;
+    } else {
+        slot = oldest_;
+        oldest_ = (oldest_ + 1) % levels_;
+    }
+    Entry& entry = undo_[slot];
+    std::swap(entry.state, state);
+    entry.keystroke = keystroke;
+}
+
+bool History::undo(Calculator& current) {
+    if (undoCount_ == 0) return false;
+    Entry& entry = undo_[undoTop()];
+    --undoCount_;
+    std::swap(entry.state, current);
+    if (redoCount_ == redo_.size()) redo_.emplace_back();
+    Entry& kept = redo_[redoCount_++];
+    std::swap(kept.state, entry.state);
+    kept.keystroke = entry.keystroke;
+    return true;
+}
+
+bool History::redo(Calculator& current) {
+    if (redoCount_ == 0) return false;
+    Entry& entry = redo_[--redoCount_];
+    std::swap(entry.state, current);
+    push(entry.state, entry.keystroke);
+    return true;
+}
+
+void History::clear() noexcept {
+    undoCount_ = 0;
+    oldest_ = 0;
+    redoCount_ = 0;
+}
+
+const Keystroke& History::undoKeystroke() const noexcept { return undo_[undoTop()].keystroke; }
+
+const Keystroke& History::redoKeystroke() const noexcept { return redo_[redoCount_ - 1].keystroke; }
+
+} // namespace vexor

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/Calculator.h"
+#include "engine/Key.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace vexor {
+
+// The keys that make up one keystroke's operation as the user keyed it: the
+// pending prefix (f, g, STO, GTO . and the like) followed by the key itself,
+// so that the last digit of STO 1 is remembered as "STO 1". The earliest keys
+// of an unusually long sequence are dropped; a few keys always suffice to
+// name it.
+struct Keystroke {
+    static constexpr std::size_t kMaxKeys = 8;
+
+    std::array<Key, kMaxKeys> keys{};
+    std::uint8_t count = 0;
+
+    std::span<const Key> sequence() const noexcept { return {keys.data(), count}; }
+    friend bool operator==(const Keystroke&, const Keystroke&) = default;
+};
+
+// The keystroke that `key` completes or extends on a calculator in the state
+// `before` (the pending key sequence, then the key).
+Keystroke keystrokeOf(const Calculator& before, Key key) noexcept;
+
+// Undo and redo of whole calculator states. Each entry is the state before
+// one completed keystroke and that keystroke's keys. At most `levels` states
+// can be undone; recording beyond that forgets the oldest. A new keystroke
+// forgets what could be redone.
+//
+// States move in and out by swapping, never by copying, and the slots keep
+// their storage once the history is full: after warming up, recording,
+// undoing and redoing allocate nothing unless a program or matrix grows.
+// Lives in memory only.
+class History {
+public:
+    static constexpr std::size_t kDefaultLevels = 100;
+
+    // `levels` must be at least 1.
+    explicit History(std::size_t levels = kDefaultLevels);
+
+    // A completed keystroke. Takes the state in `before` (which is left with
+    // some earlier state's contents, to be overwritten by the caller) and
+    // forgets every redo.
+    void record(Calculator& before, const Keystroke& keystroke);
+
+    // Makes `current` the state before the last keystroke and keeps the state
+    // that was current for redo. False, with `current` untouched, when there
+    // is nothing to undo.
+    bool undo(Calculator& current);
+    // Gives back the state the last undo replaced; the keystroke can be
+    // undone again. False, with `current` untouched, when nothing is undone.
+    bool redo(Calculator& current);
+
+    // Forgets everything.
+    void clear() noexcept;
+
+    std::size_t levels() const noexcept { return levels_; }
+    std::size_t undoCount() const noexcept { return undoCount_; }
+    std::size_t redoCount() const noexcept { return redoCount_; }
+
+    // The keystroke the next undo (redo) takes back (puts back); only when
+    // undoCount() (redoCount()) is not zero.
+    const Keystroke& undoKeystroke() const noexcept;
+    const Keystroke& redoKeystroke() const noexcept;
+
+private:
+    struct Entry {
+        Calculator state;
+        Keystroke keystroke;
+    };
+
+    // Puts the state and keystroke on the undo side, forgetting the oldest
+    // entry when it is full; leaves redo alone.
+    void push(Calculator& state, const Keystroke& keystroke);
+    std::size_t undoTop() const noexcept { return (oldest_ + undoCount_ - 1) % levels_; }
+
+    std::size_t levels_;
+    std::vector<Entry> undo_; // a ring from `oldest_`, grown up to `levels_` slots
+    std::size_t oldest_ = 0;
+    std::size_t undoCount_ = 0;
+    std::vector<Entry> redo_; // a stack; slots beyond redoCount_ keep their storage
+    std::size_t redoCount_ = 0;
+};
+
+} // namespace vexor

@@ -1,0 +1,88 @@
+// The model's undo and redo: which key events make one keystroke of history,
+// and what taking one back does to the tasks, the display and the saved state.
+
+#include "model/CalculatorModel.h"
+
+namespace vexor {
+
+bool CalculatorModel::programRuns() const noexcept {
+    // A PSE pause shows the program stopped while its run task sleeps.
+    return calculator_.running || runTask_.live;
+}
+
+void CalculatorModel::beginKeystroke(Key key) {
+    // A key that stops a running program is part of the run, which is
+    // already in the history as the keystroke that started it.
+    if (programRuns()) return;
+    // A tapped key still waiting for its release is complete now: this key's
+    // release carries out what it left.
+    commitKeystroke();
+    before_ = calculator_;
+    keystroke_ = keystrokeOf(calculator_, key);
+}
+
+void CalculatorModel::commitKeystroke() {
+    if (!keystroke_) return;
+    history_.record(before_, *keystroke_);
+    keystroke_.reset();
+}
+
+bool CalculatorModel::stopForHistory() {
+    if (!programRuns()) return false;
+    // What a key press does to a running or pausing program.
+    calculator_.transient.reset();
+    calculator_.heldAction.reset();
+    calculator_.pausing = false;
+    calculator_.running = false;
+    save();
+    updateRunTask();
+    refreshBlinkTask();
+    notify();
+    return true;
+}
+
+bool CalculatorModel::undo() {
+    if (stopForHistory()) return false;
+    cancel(releaseTask_);
+    cancel(repeatTask_);
+    // A keystroke in progress becomes complete, without the temporary
+    // display or the run or step its release would have brought.
+    calculator_.transient.reset();
+    calculator_.heldAction.reset();
+    calculator_.wakingWithOn.reset();
+    commitKeystroke();
+    if (!history_.undo(calculator_)) return false;
+    settleAfterRestore();
+    return true;
+}
+
+bool CalculatorModel::redo() {
+    if (stopForHistory()) return false;
+    // A keystroke in progress is a new keystroke: nothing is left to redo.
+    if (keystroke_) return false;
+    if (!history_.redo(calculator_)) return false;
+    settleAfterRestore();
+    return true;
+}
+
+void CalculatorModel::settleAfterRestore() {
+    keyTakenByOn_.reset();
+    save();
+    updateRunTask();
+    refreshBlinkTask();
+    notify();
+}
+
+std::optional<Keystroke> CalculatorModel::undoKeystroke() const {
+    // A keystroke in progress is the one an undo would take back.
+    if (keystroke_) return keystroke_;
+    if (history_.undoCount() == 0) return std::nullopt;
+    return history_.undoKeystroke();
+}
+
+std::optional<Keystroke> CalculatorModel::redoKeystroke() const {
+    if (keystroke_ || history_.redoCount() == 0) return std::nullopt;
+    return history_.redoKeystroke();
+}
+
+} // namespace vexor
