@@ -136,7 +136,8 @@ std::optional<std::string> readDocumentFile(const std::string& path, std::size_t
     // below like anything else that is not a regular file.
     const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (opened < 0) {
-        if (errno == ENOENT) return std::nullopt;
+        // ENOTDIR: a folder on the way is a file, so there is no such file.
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         fail("cannot open", path, errno);
     }
     Descriptor fd(opened);

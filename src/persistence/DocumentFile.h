@@ -26,7 +26,8 @@ public:
 inline constexpr std::size_t kDocumentSizeLimit = std::size_t{4} << 20; // 4 MiB
 inline constexpr std::string_view kDocumentSizeLimitText = "4 MiB";
 
-// The bytes of the document at `path`, or nothing when there is no such file.
+// The bytes of the document at `path`, or nothing when there is no such file
+// (nor a folder on the way to it).
 // A symbolic link is followed. Only a regular file of at most `limit` bytes
 // is read: a directory, a FIFO, a device (such as a link to /dev/zero) or a
 // larger file is refused with DocumentFileError before any of it is read, and

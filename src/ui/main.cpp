@@ -1,7 +1,8 @@
 // The desktop application: one calculator window around the face, the model
-// restored from the user's settings and saved after every change.
+// restored from the user's data folder and saved after every change.
 #include "model/CalculatorModel.h"
 #include "ui/AppSettings.h"
+#include "ui/CalculatorStore.h"
 #include "ui/CalculatorView.h"
 #include "ui/KeySound.h"
 #include "ui/MainWindow.h"
@@ -22,10 +23,11 @@ int main(int argc, char* argv[]) {
 
     vexor::AppSettings settings;
     auto scheduler = std::make_shared<vexor::QtScheduler>();
-    const std::optional<std::string> saved = settings.calculatorState();
+    vexor::CalculatorStore store(vexor::CalculatorStore::defaultFolder(), settings);
+    const std::optional<std::string>& saved = store.savedDocument();
     auto model = std::make_unique<vexor::CalculatorModel>(
-        scheduler, saved ? std::optional<std::string_view>(*saved) : std::nullopt,
-        [&settings](std::string_view document) { settings.storeCalculatorState(document); });
+        scheduler, saved ? std::optional<std::string_view>(*saved) : std::nullopt, store.storeFunction());
+    store.adopt(*model);
     model->setBeep([] { QApplication::beep(); });
 
     vexor::FeedUpdater updater(settings.updateFeedUrl());
@@ -47,6 +49,8 @@ int main(int argc, char* argv[]) {
     window.setFace(new vexor::CalculatorView(*model, sound, settings, actions));
     window.show();
     window.activateWindow();
+    // Messages about the saved calculator wait for the window.
+    QTimer::singleShot(0, &window, [&store, &window] { store.showNoticesOn(&window); });
 
     // Shows the calculator window if nothing put it on the screen.
     QTimer::singleShot(500, &window, [&window] {
@@ -56,5 +60,5 @@ int main(int argc, char* argv[]) {
     const int status = QApplication::exec();
     delete window.face(); // the face observes the model: it goes first
     model.reset();
-    return status;
+    return status; // the store writes the last state when it goes, just after this
 }

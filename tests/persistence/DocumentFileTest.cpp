@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadingDocument, MissingGivesNothingAndALinkIsFollowed) {
     ScratchFolder folder;
     EXPECT_FALSE(readDocumentFile(folder.file("none.json")).has_value());
+    test::writeWholeFile(folder.file("plain"), "x");
+    EXPECT_FALSE(readDocumentFile(folder.file("plain/doc.json")).has_value()) << "a file on the way: no such file";
     test::writeWholeFile(folder.file("real.json"), std::string(64, 'x'));
     ASSERT_EQ(::symlink("real.json", folder.file("link.json").c_str()), 0);
     EXPECT_EQ(readDocumentFile(folder.file("link.json"), 64), std::string(64, 'x')) << "exactly the bound is read";
