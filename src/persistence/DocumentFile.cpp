@@ -216,7 +216,7 @@ void writeDocumentFile(const std::string& path, std::string_view bytes) {
         ~Cleanup() {
             if (armed) ::unlinkat(folder, name.c_str(), 0);
         }
-    } cleanup{folder.get(), temporary};
+    } cleanup{folder.get(), temporary, false};
 
     // A new file gets 0666 less the umask from the kernel itself; an
     // existing document's bits are kept as they were, whatever the umask.

@@ -39,20 +39,20 @@ TEST_P(ReadingRefuses, WithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Document, ReadingRefuses,
     ::testing::Values(
-        UnreadableCase{"Directory", [](const ScratchFolder&, const std::string& p) { ::mkdir(p.c_str(), 0700); },
+        UnreadableCase{"Directory", [](const ScratchFolder&, const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); },
                        "is a directory"},
         UnreadableCase{"FifoWithoutWriter",
-                       [](const ScratchFolder&, const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "is a FIFO"},
+                       [](const ScratchFolder&, const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a FIFO"},
         UnreadableCase{"LinkToDevZero",
-                       [](const ScratchFolder&, const std::string& p) { ::symlink("/dev/zero", p.c_str()); },
+                       [](const ScratchFolder&, const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
                        "is a character device"},
         UnreadableCase{"OneByteOverTheBound",
                        [](const ScratchFolder&, const std::string& p) { test::writeWholeFile(p, std::string(65, ' ')); },
                        "larger than"},
         UnreadableCase{"LinkToAFolder",
                        [](const ScratchFolder& f, const std::string& p) {
-                           ::mkdir(f.file("inner").c_str(), 0700);
-                           ::symlink("inner", p.c_str());
+                           ASSERT_EQ(::mkdir(f.file("inner").c_str(), 0700), 0);
+                           ASSERT_EQ(::symlink("inner", p.c_str()), 0);
                        },
                        "is a directory"}),
     [](const auto& info) { return std::string(info.param.name); });
