@@ -28,7 +28,12 @@ CalculatorStore::CalculatorStore(const QString& folder, AppSettings& settings)
     bool keepSaving = true;
     try {
         saved_ = readDocumentFile(path);
-        if (saved_) source_ = Source::file;
+        if (saved_) {
+            source_ = Source::file;
+            // A move from the settings that could not write the file at its
+            // launch left the old value; the file, written since, is newer.
+            if (settings_.calculatorState()) settings_.removeCalculatorState();
+        }
     } catch (const DocumentFileError& e) {
         // Not a document the calculator can read at all: the model never
         // sees it, and it is kept aside like a refused one.
@@ -79,8 +84,10 @@ void CalculatorStore::adopt(const CalculatorModel& model) {
         writeDocumentFile(path_.toStdString(), *saved_);
         settings_.removeCalculatorState();
         source_ = Source::file;
-    } catch (const DocumentFileError& e) {
-        saveOutcome(std::string(e.what()));
+    } catch (const DocumentFileError&) {
+        // The writer tries again, and reports the failed save (and its end)
+        // like any other; the old value stays until a launch finds the file.
+        if (writer_) writer_->handOver(model.calculator());
     }
 }
 

@@ -26,7 +26,8 @@ class StateWriter;
 // Launch. The document is read from the file; when there is none, from the
 // value earlier versions kept in the settings ("calculatorState"), which is
 // moved to the file once the model has it and removed from the settings only
-// after the file is written.
+// after the file is written (at that launch, or at the first launch that
+// finds the file).
 //
 // Nothing the user made is lost without a word. A document the calculator
 // refuses (damaged, written by a later version, not a regular file, larger

@@ -94,6 +94,32 @@ TEST_F(CalculatorStoreTest, TheOldSettingsValueMovesToTheFileOnce) {
     EXPECT_EQ(second.model->calculator(), withFortyTwo());
 }
 
+TEST_F(CalculatorStoreTest, AMoveThatCannotWriteTheFileKeepsTheOldValueUntilAFileExists) {
+    AppSettings(settingsPath()).storeCalculatorState(encodeState(withFortyTwo()));
+    // The data folder's parent is a regular file: unwritable even for root.
+    const QString blocker = dir.filePath(QStringLiteral("blocker"));
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString blocked = blocker + QStringLiteral("/data");
+    {
+        Launch first(blocked, settingsPath());
+        EXPECT_EQ(first.model->calculator(), withFortyTwo());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first.store.saveFailureNotice() != nullptr; }, 5000));
+        EXPECT_TRUE(AppSettings(settingsPath()).calculatorState().has_value()) << "nothing holds it elsewhere yet";
+
+        ASSERT_TRUE(QFile::remove(blocker));
+        ASSERT_TRUE(QDir().mkpath(blocked));
+        first.strokes({Key::d9});
+        first.store.flush();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return first.store.saveFailureNotice() == nullptr; }, 5000));
+    }
+    Launch second(blocked, settingsPath());
+    EXPECT_EQ(second.model->calculator().x, Value(DecimalFloat{false, 9'000'000'000, 0}));
+    EXPECT_EQ(AppSettings(settingsPath()).calculatorState(), std::nullopt);
+}
+
 TEST_F(CalculatorStoreTest, AFileBeatsAnOldSettingsValue) {
     ASSERT_TRUE(QDir().mkpath(folder()));
     writeDocumentFile(documentPath(), encodeState(withFortyTwo()));
