@@ -2,10 +2,10 @@
 
 #include "cli/Output.h"
 #include "cli/Runner.h"
-#include "cli/StateFile.h"
 #include "cli/Token.h"
 #include "cli/TokenHistory.h"
 #include "persistence/Restore.h"
+#include "persistence/DocumentFile.h"
 #include "persistence/StateCodec.h"
 
 #include <charconv>
@@ -61,8 +61,12 @@ std::string usageText() {
            "\n"
            "Options:\n"
            "  --state FILE     start from the saved state in FILE (a missing file gives a new\n"
-           "                   calculator); it comes back stopped, in run mode, nothing pending\n"
-           "  --save FILE      write the final state to FILE (replaced in one step)\n"
+           "                   calculator); it comes back stopped, in run mode, nothing pending;\n"
+           "                   FILE must be a regular file of at most " +
+           std::string(kDocumentSizeLimitText) +
+           "\n"
+           "  --save FILE      write the final state to FILE, replaced in one step; an existing\n"
+           "                   file keeps its permissions, and a link is written through\n"
            "  --json           print {\"display\":..., \"annunciators\":[...], \"state\":{...}}\n"
            "  --trace          first print one line per token: the token, the display and the\n"
            "                   annunciators (with --json, one object per line)\n"
@@ -148,8 +152,8 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     Calculator calculator;
     if (options.stateFile) {
         try {
-            calculator = restoreForLaunch(readStateFile(*options.stateFile));
-        } catch (const StateFileError& e) {
+            calculator = restoreForLaunch(readDocumentFile(*options.stateFile));
+        } catch (const DocumentFileError& e) {
             err << "vexor-cli: " << e.what() << "\n";
             return kExitUsage;
         } catch (const StateDecodingError& e) {
@@ -181,8 +185,8 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     int status = end == RunEnd::stepBound ? kExitStepBound : kExitOk;
     if (options.saveFile) {
         try {
-            writeStateFileAtomically(*options.saveFile, encodeState(calculator));
-        } catch (const StateFileError& e) {
+            writeDocumentFile(*options.saveFile, encodeState(calculator));
+        } catch (const DocumentFileError& e) {
             err << "vexor-cli: " << e.what() << "\n";
             status = kExitUsage;
         }

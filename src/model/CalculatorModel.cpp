@@ -4,20 +4,18 @@
 #include "persistence/Restore.h"
 #include "persistence/StateCodec.h"
 
-#include <exception>
-#include <string>
-
 namespace vexor {
 
 namespace {
 
-Calculator restoredCalculator(std::optional<std::string_view> saved) {
+Calculator restoredCalculator(std::optional<std::string_view> saved, std::optional<std::string>& refusal) {
     Calculator calculator;
     try {
         calculator = restoreForLaunch(saved);
-    } catch (const std::exception&) {
-        // Whatever went wrong with the saved document, the calculator starts
-        // as new; a damaged document is not worth a word to the user.
+    } catch (const StateDecodingError& e) {
+        // The calculator starts as new; the application decides what becomes
+        // of the refused document and tells the user.
+        refusal = e.what();
         return Calculator{};
     }
     // An f held aside inside a prefix belongs to that prefix: without the
@@ -32,7 +30,7 @@ CalculatorModel::CalculatorModel(std::shared_ptr<Scheduler> scheduler, std::opti
                                  StoreFunction store)
     : scheduler_(std::move(scheduler)),
       self_(std::make_shared<CalculatorModel*>(this)),
-      calculator_(restoredCalculator(saved)),
+      calculator_(restoredCalculator(saved, refusal_)),
       store_(std::move(store)) {}
 
 CalculatorModel::~CalculatorModel() {
@@ -114,15 +112,7 @@ LCD CalculatorModel::lcd() const {
 }
 
 void CalculatorModel::save() {
-    if (!store_) return;
-    std::string document;
-    try {
-        document = encodeState(calculator_);
-    } catch (const std::exception&) {
-        // Nothing is stored; the previous document stays as it was.
-        return;
-    }
-    store_(document);
+    if (store_) store_(calculator_);
 }
 
 void CalculatorModel::notify() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vexor {
@@ -27,17 +28,18 @@ namespace vexor {
 // shares ownership of its scheduler and withdraws its pending callbacks when
 // it is destroyed.
 //
-// Hooks. `store` receives the saved-state document after every key down, key
-// up, run end, undo and redo (never during key repeat or between run
-// slices); it must not throw. The observer is called after anything a view
-// shows may have changed (a key event, a repeated stroke, a run slice, a
-// flash or blink phase, an undo or redo); it may read the model but must not
-// send key events from inside the call. The beep is called when the
-// calculator rejects a key.
+// Hooks. `store` receives the calculator after every key down, key up, run
+// end, undo and redo (never during key repeat or between run slices); it must
+// not throw and must be quick: it runs on the model's thread, so it copies the
+// state and leaves encoding and the disk to another thread (StateWriter). The
+// observer is called after anything a view shows may have changed (a key
+// event, a repeated stroke, a run slice, a flash or blink phase, an undo or
+// redo); it may read the model but must not send key events from inside the
+// call. The beep is called when the calculator rejects a key.
 class CalculatorModel {
 public:
     using Duration = Scheduler::Duration;
-    using StoreFunction = std::function<void(std::string_view document)>;
+    using StoreFunction = std::function<void(const Calculator& calculator)>;
 
     // The timing of the calculator.
     static constexpr Duration kTapRelease = std::chrono::milliseconds(1200);
@@ -63,9 +65,12 @@ public:
     //
     // The calculator from the saved document: decoded and brought back
     // stopped, in run mode, with no temporary display, no held-key action, no
-    // ON hold and no half-keyed prefix. No document, or one that does not
-    // decode for any reason, gives the new calculator, silently. Starts no
-    // task; the face calls updateBlinkTask once when it is first shown.
+    // ON hold and no half-keyed prefix. No document gives the new calculator.
+    // A document that does not decode (StateDecodingError) gives the new
+    // calculator too, and refusal() tells why, so that the application can
+    // keep the document aside and tell the user; any other exception passes.
+    // Starts no task; the face calls updateBlinkTask once when it is first
+    // shown.
     CalculatorModel(std::shared_ptr<Scheduler> scheduler, std::optional<std::string_view> saved,
                     StoreFunction store);
     ~CalculatorModel();
@@ -130,6 +135,9 @@ public:
 
     const Calculator& calculator() const noexcept { return calculator_; }
     std::optional<Key> keyTakenByOn() const noexcept { return keyTakenByOn_; }
+    // Why the saved document given at construction was refused; nothing when
+    // there was none or it was restored.
+    const std::optional<std::string>& refusal() const noexcept { return refusal_; }
     bool runningShown() const noexcept { return runningShown_; }
     bool blinkShown() const noexcept { return blinkShown_; }
 
@@ -175,6 +183,7 @@ private:
     std::shared_ptr<Scheduler> scheduler_;
     // What the scheduled callbacks hold weakly; it dies with the model.
     std::shared_ptr<CalculatorModel*> self_;
+    std::optional<std::string> refusal_;
     Calculator calculator_;
     StoreFunction store_;
     std::function<void()> observer_;

@@ -37,6 +37,11 @@ void AppSettings::storeCalculatorState(std::string_view document) {
     settings_->sync();
 }
 
+void AppSettings::removeCalculatorState() {
+    settings_->remove(kCalculatorState);
+    settings_->sync();
+}
+
 QString AppSettings::updateFeedUrl() const { return settings_->value(kUpdateFeedUrl).toString(); }
 
 } // namespace vexor

@@ -12,9 +12,10 @@ class QSettings;
 namespace vexor {
 
 // The user settings of the application: the key click switch ("keyClick",
-// false unless the user turned it on) and the saved calculator
-// ("calculatorState", the saved-state document as JSON text). Every write is
-// synced to storage at once, so that a crash loses nothing already keyed.
+// false unless the user turned it on) and, from earlier versions, the saved
+// calculator ("calculatorState", the saved-state document as JSON text),
+// which CalculatorStore moves to its own file. Every write is synced to
+// storage at once.
 class AppSettings {
 public:
     // The application's own store (organisation and application "Vexor").
@@ -28,9 +29,10 @@ public:
     bool keyClick() const;
     void setKeyClick(bool on);
 
-    // The saved document; nothing when none was ever stored.
+    // The saved document of earlier versions; nothing when there is none.
     std::optional<std::string> calculatorState() const;
     void storeCalculatorState(std::string_view document);
+    void removeCalculatorState();
 
     // The address of the update feed; empty unless one was configured
     // ("updateFeedURL").

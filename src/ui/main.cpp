@@ -1,7 +1,8 @@
 // The desktop application: one calculator window around the face, the model
-// restored from the user's settings and saved after every change.
+// restored from the user's data folder and saved after every change.
 #include "model/CalculatorModel.h"
 #include "ui/AppSettings.h"
+#include "ui/CalculatorStore.h"
 #include "ui/CalculatorView.h"
 #include "ui/CommandLine.h"
 #include "ui/KeySound.h"
@@ -27,12 +28,20 @@ int main(int argc, char* argv[]) {
 
     vexor::AppSettings settings;
     auto scheduler = std::make_shared<vexor::QtScheduler>();
-    const std::optional<std::string> saved = settings.calculatorState();
+    // A screenshot only reads the saved calculator: no store, nothing is
+    // written, moved aside or migrated.
+    std::unique_ptr<vexor::CalculatorStore> store;
+    std::optional<std::string> peeked;
+    if (command.savesState()) {
+        store = std::make_unique<vexor::CalculatorStore>(vexor::CalculatorStore::defaultFolder(), settings);
+    } else {
+        peeked = vexor::CalculatorStore::peek(vexor::CalculatorStore::defaultFolder(), settings);
+    }
+    const std::optional<std::string>& saved = store ? store->savedDocument() : peeked;
     auto model = std::make_unique<vexor::CalculatorModel>(
         scheduler, saved ? std::optional<std::string_view>(*saved) : std::nullopt,
-        [&settings, saves = command.savesState()](std::string_view document) {
-            if (saves) settings.storeCalculatorState(document);
-        });
+        store ? store->storeFunction() : vexor::CalculatorModel::StoreFunction([](const vexor::Calculator&) {}));
+    if (store) store->adopt(*model);
     model->setBeep([] { QApplication::beep(); });
 
     vexor::FeedUpdater updater(settings.updateFeedUrl());
@@ -59,6 +68,8 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     window.activateWindow();
+    // Messages about the saved calculator wait for the window.
+    QTimer::singleShot(0, &window, [&store, &window] { store->showNoticesOn(&window); });
 
     // Shows the calculator window if nothing put it on the screen.
     QTimer::singleShot(500, &window, [&window] {
@@ -68,5 +79,5 @@ int main(int argc, char* argv[]) {
     const int status = QApplication::exec();
     delete window.face(); // the face observes the model: it goes first
     model.reset();
-    return status;
+    return status; // the store writes the last state when it goes, just after this
 }

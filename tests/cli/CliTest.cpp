@@ -160,7 +160,7 @@ TEST(Cli, UnreadableStateFileIsRefused) {
     const Result r = run("--state " + dir.file("") + " d1"); // a directory
     EXPECT_EQ(r.status, kExitUsage);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("cannot"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("is a directory"), std::string::npos) << r.err;
 }
 
 TEST(Cli, SaveThenContinueFromTheSavedState) {
@@ -180,7 +180,9 @@ TEST(Cli, FailedSaveIsReported) {
     const Result r = run("--save " + dir.file("no/such/dir/state.json") + " d1");
     EXPECT_EQ(r.status, kExitUsage);
     EXPECT_EQ(r.out, " 1         \n\n");
-    EXPECT_NE(r.err.find("cannot create a temporary file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot open the folder of " + dir.file("no/such/dir/state.json") + ": No such file"),
+              std::string::npos)
+        << r.err;
 }
 
 TEST(Cli, HelpAndVersion) {

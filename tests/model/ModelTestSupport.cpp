@@ -1,5 +1,7 @@
 #include "ModelTestSupport.h"
 
+#include "persistence/StateCodec.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -50,8 +52,10 @@ ModelRig::ModelRig(bool honoursCancel, std::optional<std::string> saved)
     : scheduler_(std::make_shared<TestScheduler>(honoursCancel)) {
     std::optional<std::string_view> bytes;
     if (saved) bytes = *saved;
-    model_ = std::make_unique<CalculatorModel>(scheduler_, bytes,
-                                               [this](std::string_view document) { stored.emplace_back(document); });
+    // The model hands over the calculator; the rig keeps the document a
+    // writer would write for it.
+    model_ = std::make_unique<CalculatorModel>(
+        scheduler_, bytes, [this](const Calculator& calculator) { stored.push_back(encodeState(calculator)); });
     model_->setObserver([this] { ++notifications; });
     model_->setBeep([this] { ++beeps; });
 }

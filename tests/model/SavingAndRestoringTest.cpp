@@ -1,6 +1,6 @@
 // Saving after every change, and the calculator the model starts with: the
 // saved one brought back stopped, or the new one when the document is
-// missing or damaged.
+// missing or damaged, with the reason it was refused.
 
 #include "ModelTestSupport.h"
 #include "persistence/StateCodec.h"
@@ -76,13 +76,20 @@ Calculator someCalculator() {
 struct DamagedCase {
     const char* name;
     std::function<std::optional<std::string>()> document;
+    const char* reasonPart; // nullptr: nothing was refused
 };
 
 class RestoringDamaged : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(RestoringDamaged, GivesTheNewCalculatorSilently) {
+TEST_P(RestoringDamaged, GivesTheNewCalculatorAndTellsWhy) {
     ModelRig rig(true, GetParam().document());
     EXPECT_EQ(rig.calculator(), Calculator{});
+    if (GetParam().reasonPart) {
+        ASSERT_TRUE(rig.model().refusal().has_value());
+        EXPECT_NE(rig.model().refusal()->find(GetParam().reasonPart), std::string::npos) << *rig.model().refusal();
+    } else {
+        EXPECT_FALSE(rig.model().refusal().has_value());
+    }
     EXPECT_TRUE(rig.stored.empty());
     EXPECT_EQ(rig.notifications, 0);
     EXPECT_EQ(rig.scheduler().pending(), 0u);
@@ -93,23 +100,26 @@ TEST_P(RestoringDamaged, GivesTheNewCalculatorSilently) {
 INSTANTIATE_TEST_SUITE_P(
     Model, RestoringDamaged,
     ::testing::Values(
-        DamagedCase{"NoDocument", [] { return std::nullopt; }},
-        DamagedCase{"Empty", [] { return std::string(); }},
-        DamagedCase{"NotJson", [] { return std::string("calculator"); }},
-        DamagedCase{"EmptyObject", [] { return std::string("{}"); }},
+        DamagedCase{"NoDocument", [] { return std::nullopt; }, nullptr},
+        DamagedCase{"Empty", [] { return std::string(); }, "not a JSON document"},
+        DamagedCase{"NotJson", [] { return std::string("calculator"); }, "not a JSON document"},
+        DamagedCase{"EmptyObject", [] { return std::string("{}"); }, "x: missing"},
         DamagedCase{"Truncated",
                     [] {
                         std::string document = encodeState(someCalculator());
                         document.resize(document.size() / 2);
                         return document;
-                    }},
+                    },
+                    "not a JSON document"},
         DamagedCase{"MantissaOutsideTheNormalForm",
                     [] {
                         return replaceFirst(encodeState(someCalculator()), "\"mantissa\":4200000000",
                                             "\"mantissa\":42000000000");
-                    }},
+                    },
+                    "not in normal form"},
         DamagedCase{"ProgramCounterPastMemory",
-                    [] { return replaceFirst(encodeState(someCalculator()), "\"pc\":0", "\"pc\":900"); }}),
+                    [] { return replaceFirst(encodeState(someCalculator()), "\"pc\":0", "\"pc\":900"); },
+                    "pc"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Restoring, TheDamagedDocumentsAreDamagedIndeed) {

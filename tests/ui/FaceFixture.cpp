@@ -16,20 +16,24 @@ void FaceFixture::TearDown() {
     view.reset();
     model.reset();
     sound.reset();
+    store.reset();
 }
 
 void FaceFixture::relaunch() {
     view.reset();
     model.reset();
     sound.reset();
+    store.reset(); // writes the last state, as quitting does
     settings = std::make_unique<AppSettings>(settingsPath());
     scheduler = std::make_shared<ManualScheduler>();
-    const std::optional<std::string> saved = settings->calculatorState();
+    store = std::make_unique<CalculatorStore>(dataFolder(), *settings);
+    const std::optional<std::string>& saved = store->savedDocument();
     model = std::make_unique<CalculatorModel>(scheduler, saved ? std::optional<std::string_view>(*saved) : std::nullopt,
-                                              [this](std::string_view document) {
+                                              [this, save = store->storeFunction()](const Calculator& calculator) {
                                                   ++stores;
-                                                  settings->storeCalculatorState(document);
+                                                  save(calculator);
                                               });
+    store->adopt(*model);
     sound = std::make_unique<KeySound>([this] { return settings->keyClick(); });
     ShellActions actions;
     actions.about = [this] { shellCalls.push_back("about"); };

@@ -3,6 +3,7 @@
 #include "model/CalculatorModel.h"
 #include "model/ManualScheduler.h"
 #include "ui/AppSettings.h"
+#include "ui/CalculatorStore.h"
 #include "ui/CalculatorView.h"
 #include "ui/KeySound.h"
 
@@ -16,10 +17,10 @@
 
 namespace vexor::test {
 
-// A face on a fresh calculator, with its settings in a temporary INI file,
-// the model on virtual time, and the shell's actions recorded instead of
-// carried out. `stores` counts the saved documents (one per key-down and
-// key-up).
+// A face on a fresh calculator, with its settings in a temporary INI file and
+// its store in a temporary data folder, the model on virtual time, and the
+// shell's actions recorded instead of carried out. `stores` counts the states
+// handed to the store (one per key-down and key-up).
 class FaceFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -36,9 +37,11 @@ protected:
     QPoint keyCentre(Key key) const;
 
     QString settingsPath() const { return dir_.filePath(QStringLiteral("settings.ini")); }
+    QString dataFolder() const { return dir_.filePath(QStringLiteral("data")); }
 
     QTemporaryDir dir_;
     std::unique_ptr<AppSettings> settings;
+    std::unique_ptr<CalculatorStore> store;
     std::shared_ptr<ManualScheduler> scheduler;
     std::unique_ptr<CalculatorModel> model;
     std::unique_ptr<KeySound> sound;

@@ -1,5 +1,6 @@
 // The face's context menu, the key click setting and the saved calculator.
 #include "FaceFixture.h"
+#include "persistence/DocumentFile.h"
 
 #include "ui/DisplayText.h"
 #include "ui/MainWindow.h"
@@ -85,12 +86,15 @@ TEST_F(FaceMenu, KeyClickIsOffByDefaultAndTheToggleIsKept) {
 
 TEST_F(FaceMenu, TheCalculatorIsSavedAfterEveryKeyAndRestored) {
     view->show();
-    EXPECT_EQ(AppSettings(settingsPath()).calculatorState(), std::nullopt);
+    const std::string file = store->documentPath().toStdString();
+    EXPECT_EQ(readDocumentFile(file), std::nullopt);
     QTest::keyClick(view.get(), '4');
-    const std::optional<std::string> afterFirst = AppSettings(settingsPath()).calculatorState();
+    store->flush();
+    const std::optional<std::string> afterFirst = readDocumentFile(file);
     ASSERT_TRUE(afterFirst.has_value());
     QTest::keyClick(view.get(), '2');
-    const std::optional<std::string> afterSecond = AppSettings(settingsPath()).calculatorState();
+    store->flush();
+    const std::optional<std::string> afterSecond = readDocumentFile(file);
     ASSERT_TRUE(afterSecond.has_value());
     EXPECT_NE(*afterFirst, *afterSecond);
     QTest::keyClick(view.get(), Qt::Key_Return);
@@ -122,9 +126,11 @@ TEST(MainWindow, FramelessFixedSizeAroundTheFaceAndTheShadowFollowsForAWhile) {
 }
 
 TEST_F(FaceMenu, AnUndecodableSavedStateGivesTheNewCalculator) {
-    settings->storeCalculatorState("{ this is not a calculator");
+    writeDocumentFile(store->documentPath().toStdString(), "{ this is not a calculator");
     relaunch();
     EXPECT_EQ(model->lcd().cells, displayFromText(" 0.0000").cells);
+    ASSERT_TRUE(store->setAsidePath().has_value());
+    EXPECT_EQ(readDocumentFile(store->setAsidePath()->toStdString()), "{ this is not a calculator");
 }
 
 } // namespace

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/Calculator.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace vexor {
+
+// Writes the calculator's state to its document file on a thread of its own,
+// so that the thread that hands the states over never waits for encoding or
+// for the disk.
+//
+// Handing over copies the calculator into one slot (reusing its storage, so
+// a handover after the first allocates nothing); the writer takes the newest
+// state, encodes it and, unless the document is the one it last wrote, writes
+// it atomically (writeDocumentFile). A state superseded before the writer
+// took it is skipped. A kill at any moment leaves the file holding a complete
+// document: the newest, or one a few milliseconds older.
+//
+// Outcome. `report` is called on the writer's thread when an episode of
+// failed saves begins (with the reason) and when a save succeeds again
+// after one (with nothing): once per episode, never once per failed write.
+// A failed document is not remembered as written, so the next handover
+// retries it even when unchanged.
+//
+// The encoder never fails; if it ever does, that is a programming error, and
+// the writer aborts the process with the reason rather than stop saving
+// without a word.
+class StateWriter {
+public:
+    using Report = std::function<void(const std::optional<std::string>& failure)>;
+    // How a document reaches the disk; writeDocumentFile unless a test
+    // injects another. Throws DocumentFileError on failure.
+    using WriteFunction = std::function<void(const std::string& path, std::string_view document)>;
+
+    explicit StateWriter(std::string path, Report report = {}, WriteFunction write = {});
+    // Writes the newest state handed over, then ends the thread.
+    ~StateWriter();
+    StateWriter(const StateWriter&) = delete;
+    StateWriter& operator=(const StateWriter&) = delete;
+
+    // Hands over the newest state. Never blocks on the disk: it waits at most
+    // for the writer to finish taking the previous state out of the slot.
+    void handOver(const Calculator& calculator);
+
+    // Waits until every state handed over so far has been written (or has
+    // failed to be).
+    void flush();
+
+    const std::string& path() const noexcept { return path_; }
+
+    // Counts, for tests and benchmarks: documents written to disk, and
+    // states the writer took (written, unchanged or failed).
+    std::uint64_t documentsWritten() const;
+    std::uint64_t statesTaken() const;
+
+private:
+    void run();
+    void writeTaken();
+
+    const std::string path_;
+    const Report report_;
+    const WriteFunction write_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    Calculator pending_;      // guarded by mutex_
+    bool hasPending_ = false; // guarded by mutex_
+    bool busy_ = false;       // guarded by mutex_
+    bool stopping_ = false;   // guarded by mutex_
+    std::uint64_t written_ = 0;
+    std::uint64_t taken_ = 0;
+
+    // The writer thread's own.
+    Calculator takenState_;
+    std::string lastWritten_;
+    bool failing_ = false;
+
+    std::thread thread_; // last: starts once everything above exists
+};
+
+} // namespace vexor

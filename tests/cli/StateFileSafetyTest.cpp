@@ -1,0 +1,137 @@
+// --state reads only a regular file of bounded size, and --save replaces the
+// file it is given in one step, keeping permissions and links.
+
+#include "CliTestSupport.h"
+#include "cli/Cli.h"
+#include "persistence/DocumentFile.h"
+#include "persistence/StateCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vexor::cli {
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result run(const std::vector<std::string>& args) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = runCli(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+struct RefusedCase {
+    const char* name;
+    // Makes the thing at `path` (inside a scratch folder).
+    std::function<void(const std::string& path)> make;
+    const char* reasonPart;
+};
+
+class StateOptionRefuses : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(StateOptionRefuses, WithOneLineAndStatusTwo) {
+    test::ScratchDirectory dir;
+    const std::string path = dir.file("state.json");
+    GetParam().make(path);
+    const Result r = run({"--state", path, "d1"});
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_EQ(r.out, "");
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    EXPECT_EQ(r.err.rfind("vexor-cli: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(GetParam().reasonPart), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, StateOptionRefuses,
+    ::testing::Values(
+        RefusedCase{"Directory", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); },
+                    "is a directory"},
+        RefusedCase{"Fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a FIFO"},
+        RefusedCase{"LinkToDevZero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+                    "is a character device"},
+        RefusedCase{"LargerThanTheBound",
+                    [](const std::string& p) {
+                        // A valid document padded past the bound with
+                        // spaces: only its size is wrong.
+                        std::string document = encodeState(Calculator{});
+                        document.append(kDocumentSizeLimit + 1 - document.size(), ' ');
+                        test::writeFile(p, document);
+                    },
+                    "larger than the 4 MiB"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StateOption, AFileOfExactlyTheBoundIsRead) {
+    test::ScratchDirectory dir;
+    const std::string path = dir.file("state.json");
+    std::string document = encodeState(test::afterTokens("d4 enter"));
+    document.append(kDocumentSizeLimit - document.size(), '\n');
+    test::writeFile(path, document);
+    const Result r = run({"--state", path, "add"});
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.out, " 8.0000     \n\n");
+}
+
+TEST(StateOption, HelpStatesTheBound) {
+    const Result r = run({"--help"});
+    EXPECT_NE(r.out.find("regular file of at most 4 MiB"), std::string::npos) << r.out;
+}
+
+TEST(SaveOption, KeepsTheModeOfAnExistingFile) {
+    test::ScratchDirectory dir;
+    const std::string path = dir.file("state.json");
+    test::writeFile(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    ASSERT_EQ(run({"--save", path, "d5"}).status, kExitOk);
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_EQ(decodeState(test::readFile(path)).x, test::afterTokens("d5").x);
+}
+
+TEST(SaveOption, WritesThroughALinkToItsTarget) {
+    test::ScratchDirectory dir;
+    ASSERT_EQ(::mkdir(dir.file("real").c_str(), 0700), 0);
+    const std::string target = dir.file("real/state.json");
+    const std::string link = dir.file("state.json");
+    test::writeFile(target, "old");
+    ASSERT_EQ(::symlink("real/state.json", link.c_str()), 0);
+    ASSERT_EQ(run({"--save", link, "d6"}).status, kExitOk);
+    struct stat status {};
+    ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link stays a link";
+    EXPECT_EQ(decodeState(test::readFile(target)).x, test::afterTokens("d6").x);
+    std::vector<std::string> entries = dir.entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"real", "state.json"}));
+}
+
+TEST(SaveOption, RemovesATemporaryLeftByAKilledSave) {
+    test::ScratchDirectory dir;
+    const std::string path = dir.file("state.json");
+    test::writeFile(dir.file(".state.json.tmp-abcdefghij"), "half a docu");
+    ASSERT_EQ(run({"--save", path, "d7"}).status, kExitOk);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"state.json"});
+}
+
+TEST(SaveOption, AFailedSaveSaysWhyAndLeavesNothing) {
+    test::ScratchDirectory dir;
+    test::writeFile(dir.file("plain"), "a file, not a folder");
+    const Result r = run({"--save", dir.file("plain/state.json"), "d8"});
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_NE(r.err.find("Not a directory"), std::string::npos) << r.err;
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"plain"});
+}
+
+} // namespace
+} // namespace vexor::cli

@@ -1,0 +1,184 @@
+// Reading a document only from a regular file within the bound, and replacing
+// one atomically with its permissions and links kept.
+
+#include "ScratchFolder.h"
+#include "persistence/DocumentFile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vexor {
+namespace {
+
+using test::ScratchFolder;
+
+struct UnreadableCase {
+    const char* name;
+    std::function<void(const ScratchFolder&, const std::string& path)> make;
+    const char* reasonPart;
+};
+
+class ReadingRefuses : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(ReadingRefuses, WithTheReason) {
+    ScratchFolder folder;
+    const std::string path = folder.file("doc.json");
+    GetParam().make(folder, path);
+    try {
+        readDocumentFile(path, 64);
+        ADD_FAILURE() << "read";
+    } catch (const DocumentFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().reasonPart), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, ReadingRefuses,
+    ::testing::Values(
+        UnreadableCase{"Directory", [](const ScratchFolder&, const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); },
+                       "is a directory"},
+        UnreadableCase{"FifoWithoutWriter",
+                       [](const ScratchFolder&, const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a FIFO"},
+        UnreadableCase{"LinkToDevZero",
+                       [](const ScratchFolder&, const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+                       "is a character device"},
+        UnreadableCase{"OneByteOverTheBound",
+                       [](const ScratchFolder&, const std::string& p) { test::writeWholeFile(p, std::string(65, ' ')); },
+                       "larger than"},
+        UnreadableCase{"LinkToAFolder",
+                       [](const ScratchFolder& f, const std::string& p) {
+                           ASSERT_EQ(::mkdir(f.file("inner").c_str(), 0700), 0);
+                           ASSERT_EQ(::symlink("inner", p.c_str()), 0);
+                       },
+                       "is a directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadingDocument, MissingGivesNothingAndALinkIsFollowed) {
+    ScratchFolder folder;
+    EXPECT_FALSE(readDocumentFile(folder.file("none.json")).has_value());
+    test::writeWholeFile(folder.file("plain"), "x");
+    EXPECT_FALSE(readDocumentFile(folder.file("plain/doc.json")).has_value()) << "a file on the way: no such file";
+    test::writeWholeFile(folder.file("real.json"), std::string(64, 'x'));
+    ASSERT_EQ(::symlink("real.json", folder.file("link.json").c_str()), 0);
+    EXPECT_EQ(readDocumentFile(folder.file("link.json"), 64), std::string(64, 'x')) << "exactly the bound is read";
+}
+
+TEST(WritingDocument, ANewFileGetsTheUsualModeAndNothingElseIsLeft) {
+    ScratchFolder folder;
+    const mode_t mask = ::umask(022);
+    writeDocumentFile(folder.file("doc.json"), "{\"a\":1}");
+    ::umask(mask);
+    EXPECT_EQ(test::readWholeFile(folder.file("doc.json")), "{\"a\":1}");
+    EXPECT_EQ(test::modeOf(folder.file("doc.json")), 0644u);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"doc.json"});
+}
+
+class WritingKeepsMode : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(WritingKeepsMode, OfTheFileItReplaces) {
+    ScratchFolder folder;
+    const std::string path = folder.file("doc.json");
+    test::writeWholeFile(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), GetParam()), 0);
+    writeDocumentFile(path, "new");
+    EXPECT_EQ(test::readWholeFile(path), "new");
+    EXPECT_EQ(test::modeOf(path), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, WritingKeepsMode, ::testing::Values(0600u, 0640u, 0664u, 0400u),
+                         [](const auto& info) { return "Mode0" + std::to_string(info.param / 64) +
+                                                       std::to_string(info.param / 8 % 8) +
+                                                       std::to_string(info.param % 8); });
+
+TEST(WritingDocument, GoesThroughLinksToTheTarget) {
+    ScratchFolder folder;
+    ASSERT_EQ(::mkdir(folder.file("real").c_str(), 0700), 0);
+    test::writeWholeFile(folder.file("real/doc.json"), "old");
+    ASSERT_EQ(::symlink("real/doc.json", folder.file("first").c_str()), 0);
+    ASSERT_EQ(::symlink(folder.file("first").c_str(), folder.file("second").c_str()), 0); // absolute
+    writeDocumentFile(folder.file("second"), "new");
+    EXPECT_EQ(test::readWholeFile(folder.file("real/doc.json")), "new");
+    struct stat status {};
+    ASSERT_EQ(::lstat(folder.file("second").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(::lstat(folder.file("first").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"first", "real", "second"}));
+}
+
+TEST(WritingDocument, ADanglingLinkCreatesItsTarget) {
+    ScratchFolder folder;
+    ASSERT_EQ(::symlink("doc.json", folder.file("link").c_str()), 0);
+    writeDocumentFile(folder.file("link"), "new");
+    EXPECT_EQ(test::readWholeFile(folder.file("doc.json")), "new");
+}
+
+TEST(WritingDocument, RemovesTemporariesOfKilledSavesOfThatFileOnly) {
+    ScratchFolder folder;
+    test::writeWholeFile(folder.file(".doc.json.tmp-0123456789"), "half");
+    test::writeWholeFile(folder.file(".other.json.tmp-0123456789"), "someone else's");
+    writeDocumentFile(folder.file("doc.json"), "whole");
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{".other.json.tmp-0123456789", "doc.json"}));
+}
+
+struct UnwritableCase {
+    const char* name;
+    std::function<std::string(const ScratchFolder&)> make; // yields the path to write
+    const char* reasonPart;
+};
+
+class WritingFails : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(WritingFails, WithTheReasonAndLeavesEverythingAsItWas) {
+    ScratchFolder folder;
+    const std::string path = GetParam().make(folder);
+    const std::vector<std::string> before = folder.entries();
+    try {
+        writeDocumentFile(path, "new");
+        ADD_FAILURE() << "written";
+    } catch (const DocumentFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().reasonPart), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(folder.entries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, WritingFails,
+    ::testing::Values(
+        // Tests may run as root, where permissions stop nothing: a folder that
+        // is a regular file stops everyone.
+        UnwritableCase{"FolderIsAFile",
+                       [](const ScratchFolder& f) {
+                           test::writeWholeFile(f.file("plain"), "x");
+                           return f.file("plain/doc.json");
+                       },
+                       "Not a directory"},
+        UnwritableCase{"TargetIsAFolder",
+                       [](const ScratchFolder& f) {
+                           ::mkdir(f.file("doc.json").c_str(), 0700);
+                           return f.file("doc.json");
+                       },
+                       "is a directory"},
+        UnwritableCase{"TargetIsAFifo",
+                       [](const ScratchFolder& f) {
+                           ::mkfifo(f.file("doc.json").c_str(), 0600);
+                           return f.file("doc.json");
+                       },
+                       "is a FIFO"},
+        UnwritableCase{"LinkLoop",
+                       [](const ScratchFolder& f) {
+                           ::symlink("b", f.file("a").c_str());
+                           ::symlink("a", f.file("b").c_str());
+                           return f.file("a");
+                       },
+                       "Too many levels"},
+        UnwritableCase{"ProcFileSystem", [](const ScratchFolder&) { return std::string("/proc/vexor/doc.json"); },
+                       "/proc/vexor/doc.json"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vexor
