@@ -140,9 +140,11 @@ TEST(DamagedDocument, EachDamageIsRefused) {
         {"PcThreePastTheEnd", [](json& d) { d["pc"] = 45; }, "pc: outside the program"},
         {"NegativePc", [](json& d) { d["pc"] = -1; }, "pc: outside the program"},
         {"ReturnLineBeyondMemory", [](json& d) { d["returnStack"] = {450}; },
-         "returnStack[0]: line outside program memory"},
+         "returnStack[0]: line outside the program"},
+        {"ReturnLineTwoPastTheEnd", [](json& d) { d["returnStack"] = {3, 44}; },
+         "returnStack[1]: line outside the program"},
         {"ReturnLineMinusThree", [](json& d) { d["returnStack"] = {1, -3}; },
-         "returnStack[1]: line outside program memory"},
+         "returnStack[1]: line outside the program"},
         {"EightPendingReturns", [](json& d) { d["returnStack"] = {1, 2, 3, 4, -1, 5, 6, 7, 8}; },
          "returnStack: more than seven pending returns"},
         {"SolveMarkerWithoutSolve",
@@ -157,11 +159,23 @@ TEST(DamagedDocument, EachDamageIsRefused) {
              d["returnStack"] = {-2};
          },
          "returnStack[0]: integration marker without an integration"},
-        {"SolveLabelAtLineZero", [](json& d) { d["solve"]["line"] = 0; }, "solve.line: outside program memory"},
-        {"SolveResumeBeyondMemory", [](json& d) { d["solve"]["resume"] = 450; }, "solve.resume: outside program memory"},
+        {"SolveLabelAtLineZero", [](json& d) { d["solve"]["line"] = 0; }, "solve.line: outside the program"},
+        {"SolveLabelBeyondTheLastLine", [](json& d) { d["solve"]["line"] = 43; }, "solve.line: outside the program"},
+        {"SolveResumeBeyondMemory", [](json& d) { d["solve"]["resume"] = 450; }, "solve.resume: outside the program"},
+        {"SolveResumeTwoPastTheEnd", [](json& d) { d["solve"]["resume"] = 44; }, "solve.resume: outside the program"},
         {"FourParabolaSteps", [](json& d) { d["solve"]["allowance"] = 4; }, "solve.allowance: out of range"},
         {"IntegrationLabelBeyondMemory", [](json& d) { d["integrate"]["line"] = 449; },
-         "integrate.line: outside program memory"},
+         "integrate.line: outside the program"},
+        {"IntegrationLabelBeyondTheLastLine", [](json& d) { d["integrate"]["line"] = 43; },
+         "integrate.line: outside the program"},
+        {"IntegrationResumeTwoPastTheEnd", [](json& d) { d["integrate"]["resume"] = 44; },
+         "integrate.resume: outside the program"},
+        {"SolveLabelLeftBehindByAShorterProgram",
+         [](json& d) {
+             d["program"].erase(d["program"].begin() + 4, d["program"].end());
+             d["pc"] = 2;
+         },
+         "solve.line: outside the program"},
         {"AwaitingThree", [](json& d) { d["integrate"]["awaiting"] = 3; }, "integrate.awaiting: out of range"},
         {"LevelTen", [](json& d) { d["integrate"]["level"] = 10; }, "integrate.level: out of range"},
         // Keys, the number being keyed and the temporary display.
@@ -216,7 +230,14 @@ std::vector<EdgeRow> edgeRows() {
              for (auto& m : d["matrices"]) m = {{"rows", 0}, {"columns", 0}, {"elements", json::array()}};
          }},
         {"PcTwoPastTheEnd", [](json& d) { d["pc"] = 44; }},
-        {"ReturnLineOnePastTheLongestProgram", [](json& d) { d["returnStack"] = {449, -1, -2, 0}; }},
+        {"ReturnLineOnePastTheLastLine", [](json& d) { d["returnStack"] = {43, -1, -2, 0}; }},
+        {"LabelsOnTheLastLineResumingOnePastIt",
+         [](json& d) {
+             d["solve"]["line"] = 42;
+             d["solve"]["resume"] = 43;
+             d["integrate"]["line"] = 42;
+             d["integrate"]["resume"] = 43;
+         }},
         {"SevenPendingReturns", [](json& d) { d["returnStack"] = {1, 2, -1, 3, 4, 5, 6, 7}; }},
         {"NinePlaces", [](json& d) { d["places"] = 9; }},
         {"ErrorEleven", [](json& d) { d["error"] = 11; }},
