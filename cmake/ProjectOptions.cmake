@@ -16,6 +16,15 @@ if(VEXOR_SANITIZE)
   target_link_options(vexor_options INTERFACE ${VEXOR_SANITIZER_FLAGS})
 endif()
 
+# The fuzz build instruments every library for libFuzzer's coverage and runs
+# it under AddressSanitizer and UndefinedBehaviorSanitizer; the fuzz targets
+# add the fuzzer's own main (fuzz/CMakeLists.txt).
+if(VEXOR_BUILD_FUZZ)
+  set(VEXOR_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(vexor_options INTERFACE ${VEXOR_FUZZ_FLAGS})
+  target_link_options(vexor_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # Adds a GoogleTest executable linked against the given libraries and
 # registers its tests with CTest.
 function(vexor_add_test name)

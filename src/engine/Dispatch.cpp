@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/Owners.h"
+#include "engine/ReturnStack.h"
 #include "engine/Stack.h"
 #include "numbers/Failure.h"
 
@@ -196,9 +197,7 @@ bool performKeyboardOwn(Calculator& c, const Op& op) {
                 // program itself stays.
                 c.entering = false;
                 c.pc = 0;
-                c.returnStack.clear();
-                c.solve.reset();
-                c.integrate.reset();
+                forgetPendingReturns(c);
             } else if constexpr (std::is_same_v<O, Op::ClearPrefix>) {
                 c.entering = false;
                 if (const DecimalFloat* x = c.x.number()) c.transient = Calculator::Transient::Text{mantissaText(*x)};

@@ -1,5 +1,6 @@
 #include "engine/Listing.h"
 #include "engine/Owners.h"
+#include "engine/ReturnStack.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -37,7 +38,10 @@ int registersFor(int bytes) noexcept { return (bytes + kBytesPerRegister - 1) / 
 
 // Stores op as a new line after the current one, which it then becomes. A
 // line that needs a program register more than the pool has free is refused
-// with error 4 and nothing changes.
+// with error 4 and nothing changes. A stored line changes program memory, so
+// the pending returns and a suspended SOLVE or integration end with it (see
+// forgetPendingReturns): their line numbers would point into the program as
+// it was.
 void insertLine(Calculator& c, const Op& op) {
     const bool user = takesUserFlag(c, op);
     const int bytes = programBytes(c);
@@ -49,6 +53,7 @@ void insertLine(Calculator& c, const Op& op) {
     const int at = currentLine(c);
     c.program.insert(c.program.begin() + at, Calculator::Instruction{op, user});
     c.pc = at + 1;
+    forgetPendingReturns(c);
 }
 
 } // namespace
@@ -63,11 +68,14 @@ bool programModeKey(Calculator& c, const Op& op) {
                 else c.pc = o.line;
             } else if constexpr (std::is_same_v<O, Op::Backspace>) {
                 // Deletes the current line; the one before it shows. At line
-                // 000 there is nothing to delete.
+                // 000 there is nothing to delete. Like storing a line, it
+                // ends the pending returns and a suspended SOLVE or
+                // integration.
                 const int line = currentLine(c);
                 if (line > 0) {
                     c.program.erase(c.program.begin() + (line - 1));
                     c.pc = line - 1;
+                    forgetPendingReturns(c);
                 } else {
                     c.pc = 0;
                 }
@@ -82,9 +90,7 @@ bool programModeKey(Calculator& c, const Op& op) {
             } else if constexpr (std::is_same_v<O, Op::ClearProgram>) {
                 c.program.clear();
                 c.pc = 0;
-                c.returnStack.clear();
-                c.solve.reset();
-                c.integrate.reset();
+                forgetPendingReturns(c);
             } else if constexpr (std::is_same_v<O, Op::ClearPrefix> || std::is_same_v<O, Op::Imaginary>) {
                 // Nothing in program mode, and not stored.
             } else if constexpr (std::is_same_v<O, Op::Memory>) {

@@ -24,14 +24,6 @@ int lineToRunFrom(const Calculator& c) noexcept {
     return c.program.empty() ? 0 : 1;
 }
 
-// What a subroutine, SOLVE or integration started from the keyboard begins
-// with: no pending return and no SOLVE or integration in progress.
-void forgetPendingReturns(Calculator& c) noexcept {
-    c.returnStack.clear();
-    c.solve.reset();
-    c.integrate.reset();
-}
-
 void executeControlFunction(Calculator& c, Fn fn, bool inProgram) {
     switch (fn) {
     case Fn::rtn:

@@ -6,6 +6,12 @@
 
 namespace vexor {
 
+void forgetPendingReturns(Calculator& c) noexcept {
+    c.returnStack.clear();
+    c.solve.reset();
+    c.integrate.reset();
+}
+
 int pendingReturnLines(const Calculator& c) noexcept {
     return static_cast<int>(std::count_if(c.returnStack.begin(), c.returnStack.end(),
                                           [](int entry) { return entry >= 0; }));

@@ -9,6 +9,13 @@ namespace vexor {
 // call the user's function. At most seven line numbers may be pending; the
 // markers do not count.
 
+// Drops every pending return together with the SOLVE and integration in
+// progress, whose markers are among them: what a subroutine, SOLVE or
+// integration started from the keyboard begins with, what RTN and CLEAR PRGM
+// keyed leave, and what an edit of program memory leaves, since the line
+// numbers they hold belong to the program as it was.
+void forgetPendingReturns(Calculator& calculator) noexcept;
+
 // The number of line numbers (entries >= 0) on the return stack.
 int pendingReturnLines(const Calculator& calculator) noexcept;
 

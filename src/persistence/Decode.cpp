@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <variant>
@@ -334,9 +335,78 @@ void read(const json& j, const Where& w, Calculator& c) {
     field(j, w, "wakingWithOn", c.wakingWithOn);
 }
 
+// Refuses an object that names a key twice while the document is parsed:
+// the calculator writes every key once, and a reader that kept the last of
+// two values (as the JSON library would) could take a document that says
+// two things about one field. Keeps one set of seen keys per open object and
+// the path to it for the message.
+class DuplicateKeyCheck {
+public:
+    bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
+        switch (event) {
+        case json::parse_event_t::object_start:
+        case json::parse_event_t::array_start:
+            open_.push_back(Container{event == json::parse_event_t::array_start, 0, {}, {}});
+            break;
+        case json::parse_event_t::key: {
+            Container& object = open_.back();
+            std::string key = parsed.get<std::string>();
+            if (!object.keys.insert(key).second) {
+                const std::string where = path();
+                throw StateDecodingError((where.empty() ? key : where + "." + key) + ": duplicated key");
+            }
+            object.key = std::move(key);
+            break;
+        }
+        case json::parse_event_t::object_end:
+        case json::parse_event_t::array_end:
+            open_.pop_back();
+            endOfValue();
+            break;
+        case json::parse_event_t::value:
+            endOfValue();
+            break;
+        }
+        return true;
+    }
+
+private:
+    struct Container {
+        bool isArray;
+        std::size_t count; // values read so far in an array
+        std::string key;   // the key being read in an object
+        std::set<std::string, std::less<>> keys;
+    };
+
+    void endOfValue() {
+        if (!open_.empty() && open_.back().isArray) ++open_.back().count;
+    }
+
+    // The place of the innermost open object as decoding errors name it
+    // ("registers[3].number"), empty for the document itself.
+    std::string path() const {
+        std::string text;
+        for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
+            const Container& c = open_[i];
+            if (c.isArray) text += "[" + std::to_string(c.count) + "]";
+            else text += (text.empty() ? "" : ".") + c.key;
+        }
+        return text;
+    }
+
+    std::vector<Container> open_;
+};
+
 json parse(std::string_view document) {
+    // The JSON library stops reading at a NUL byte as at the end of the text,
+    // so a document followed by NULs would pass; NUL is never part of JSON
+    // text, so it is refused wherever it stands. Any other byte after the
+    // document but white space is refused by the parser itself.
+    if (const std::size_t nul = document.find('\0'); nul != std::string_view::npos) {
+        throw StateDecodingError("not a JSON document: a NUL byte at offset " + std::to_string(nul));
+    }
     try {
-        return json::parse(document.begin(), document.end());
+        return json::parse(document.begin(), document.end(), DuplicateKeyCheck{});
     } catch (const json::exception& e) {
         throw StateDecodingError(std::string("not a JSON document: ") + e.what());
     }

@@ -45,6 +45,9 @@ std::string encodeState(const Calculator& calculator);
 // form, indexes and counts outside their ranges, program lines that cannot
 // be stored, and the like.
 //
+// The text must be exactly one JSON value, with nothing but white space after
+// it (a NUL byte anywhere is refused), and no object may name a key twice.
+//
 // Throws StateDecodingError; a payload enumeration object whose key count is
 // not one is refused with "Invalid number of keys found, expected one.".
 Calculator decodeState(std::string_view document);

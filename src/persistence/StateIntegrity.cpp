@@ -160,18 +160,26 @@ Damage transient(const Calculator::Transient& t, int lastLine) {
         t.base());
 }
 
-Damage solveState(const SolveState& s) {
+// The line references of SOLVE and integration records: the label's line is a
+// line of the program, and the line to resume at is at most one past the
+// last (a SOLVE or integration on the last line resumes there).
+Damage labelAndResume(int line, int resume, int lastLine, const char* record) {
+    if (!inRange(line, 1, lastLine)) return std::string(record) + ".line: outside the program";
+    if (!inRange(resume, 0, lastLine + 1)) return std::string(record) + ".resume: outside the program";
+    return std::nullopt;
+}
+
+Damage solveState(const SolveState& s, int lastLine) {
     for (const auto& [x, name] : {std::pair{&s.sample, "sample"}, {&s.near, "near"}, {&s.nearValue, "nearValue"},
                                   {&s.far, "far"}, {&s.farValue, "farValue"}}) {
         if (Damage d = number(*x, std::string("solve.") + name)) return d;
     }
-    if (!inRange(s.line, 1, kMaxProgramLines)) return std::string("solve.line: outside program memory");
-    if (!inRange(s.resume, 0, kMaxProgramLines + 1)) return std::string("solve.resume: outside program memory");
+    if (Damage d = labelAndResume(s.line, s.resume, lastLine, "solve")) return d;
     if (!inRange(s.allowance, 0, 3)) return std::string("solve.allowance: out of range");
     return std::nullopt;
 }
 
-Damage integrateState(const IntegrateState& s) {
+Damage integrateState(const IntegrateState& s, int lastLine) {
     for (const auto& [x, name] : {std::pair{&s.lower, "lower"}, {&s.upper, "upper"}, {&s.second, "second"},
                                   {&s.current, "current"}}) {
         if (Damage d = number(*x, std::string("integrate.") + name)) return d;
@@ -185,16 +193,15 @@ Damage integrateState(const IntegrateState& s) {
     for (std::size_t i = 0; i < s.table.size(); ++i) {
         if (Damage d = number(s.table[i], "integrate." + at("table", i))) return d;
     }
-    if (!inRange(s.line, 1, kMaxProgramLines)) return std::string("integrate.line: outside program memory");
-    if (!inRange(s.resume, 0, kMaxProgramLines + 1)) {
-        return std::string("integrate.resume: outside program memory");
-    }
+    if (Damage d = labelAndResume(s.line, s.resume, lastLine, "integrate")) return d;
     if (!inRange(s.awaiting, 0, 2)) return std::string("integrate.awaiting: out of range");
     if (!inRange(s.level, 0, 9)) return std::string("integrate.level: out of range");
     return std::nullopt;
 }
 
-Damage returnStack(const Calculator& c) {
+// A pending return is a line of the program or one past the last (after a GSB
+// on the last line), or the marker of the SOLVE or integration in progress.
+Damage returnStack(const Calculator& c, int lastLine) {
     int lines = 0;
     for (std::size_t i = 0; i < c.returnStack.size(); ++i) {
         const int e = c.returnStack[i];
@@ -202,8 +209,8 @@ Damage returnStack(const Calculator& c) {
             if (!c.solve) return at("returnStack", i) + ": SOLVE marker without a SOLVE";
         } else if (e == Calculator::kIntegrateMarker) {
             if (!c.integrate) return at("returnStack", i) + ": integration marker without an integration";
-        } else if (!inRange(e, 0, kMaxProgramLines + 1)) {
-            return at("returnStack", i) + ": line outside program memory";
+        } else if (!inRange(e, 0, lastLine + 1)) {
+            return at("returnStack", i) + ": line outside the program";
         } else {
             ++lines;
         }
@@ -251,12 +258,12 @@ std::optional<std::string> findDamage(const Calculator& c) {
     }
     if (!inRange(c.pc, 0, lastLine + 2)) return std::string("pc: outside the program");
     if (c.solve) {
-        if (Damage d = solveState(*c.solve)) return d;
+        if (Damage d = solveState(*c.solve, lastLine)) return d;
     }
     if (c.integrate) {
-        if (Damage d = integrateState(*c.integrate)) return d;
+        if (Damage d = integrateState(*c.integrate, lastLine)) return d;
     }
-    if (Damage d = returnStack(c)) return d;
+    if (Damage d = returnStack(c, lastLine)) return d;
 
     for (std::size_t i = 0; i < c.entryKeys.size(); ++i) {
         if (c.entryKeys[i] == Key::on) return at("entryKeys", i) + ": ON is never part of a key sequence";

@@ -28,11 +28,15 @@ namespace vexor {
 //   registers 0-19, matrices 0-4);
 // - pc from 0 to two past the last line (a run stopped right after its last
 //   line, or after a final skip, leaves it there);
-// - the return stack: line numbers 0 to one past the longest possible
-//   program, at most seven of them, and the SOLVE (-1) and integration (-2)
-//   markers only while that SOLVE or integration is active;
-// - SOLVE and integration records with their label line inside the longest
-//   possible program, allowance 0-3, awaiting 0-2, level 0-9;
+// - the return stack: line numbers 0 to one past the last line (a GSB on
+//   the last line returns there), at most seven of them, and the SOLVE (-1)
+//   and integration (-2) markers only while that SOLVE or integration is
+//   active;
+// - SOLVE and integration records with their label line a line of the
+//   program and their resume line at most one past the last, allowance 0-3,
+//   awaiting 0-2, level 0-9. (Editing program memory ends a suspended SOLVE
+//   or integration and drops the pending returns, so no stored line number
+//   outlives the program it was taken from.)
 // - entryKeys without `on`; the number being keyed made of at most ten
 //   digits and one point, its exponent exactly two digits;
 // - a temporary display whose text fits the ten cells and whose matrix,

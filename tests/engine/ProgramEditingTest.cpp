@@ -123,8 +123,9 @@ TEST(ProgramEditing, ProgramModeStartsAtTheLineWhereExecutionWouldContinue) {
 }
 
 // The pool of free registers is shared: a line is refused when it needs a
-// program register that the data registers, matrices, complex mode or an
-// active SOLVE or integration have taken.
+// program register that the data registers, matrices or complex mode have
+// taken. (A SOLVE or integration in progress also holds registers, but the
+// first line stored ends it: see ProgramEditEndsSuspendedCalls.)
 struct PoolCase {
     const char* name;
     void (*arrange)(Calculator&);
@@ -166,12 +167,73 @@ const PoolCase kPoolCases[] = {
     {"SixtyDataRegisters", [](Calculator& c) { c.dataRegisters = 60; }, 5 * 7},
     {"MatrixOfSixElements", [](Calculator& c) { c.matrices[1].rows = 2; c.matrices[1].columns = 3; }, 40 * 7},
     {"ComplexMode", [](Calculator& c) { c.flags[8] = true; }, 41 * 7},
-    {"SolveActive", [](Calculator& c) { c.solve = SolveState{}; }, 41 * 7},
-    {"IntegrationActive", [](Calculator& c) { c.integrate = IntegrateState{}; }, 23 * 7},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pool, ProgramMemoryFull, ::testing::ValuesIn(kPoolCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Editing program memory (storing a line, deleting one) ends a suspended
+// SOLVE or integration and drops the pending returns: the label line, the
+// line to resume at and the return lines they hold belong to the program as
+// it was. Moving about (SST, BST, GTO CHS), a line refused for memory and
+// the back-arrow at line 000 change nothing in memory and keep them.
+struct SuspendedCase {
+    const char* name;
+    const char* keys; // keyed in program mode at line 002 of LBL A, x^2, 2, -
+    bool ended;
+};
+
+std::ostream& operator<<(std::ostream& out, const SuspendedCase& c) { return out << c.name; }
+
+class ProgramEditEndsSuspendedCalls : public ::testing::TestWithParam<SuspendedCase> {};
+
+TEST_P(ProgramEditEndsSuspendedCalls, OnlyWhenMemoryChanges) {
+    Calculator c = test::programmed("shiftF sst sqrt shiftG sqrt d2 subtract");
+    c.solve = SolveState{};
+    c.solve->line = 1;
+    c.integrate = IntegrateState{};
+    c.integrate->line = 1;
+    c.returnStack = {-2, 3, -1};
+    c.pc = 2;
+    stroke(c, "shiftG rs");
+    stroke(c, GetParam().keys);
+    EXPECT_EQ(!c.solve, GetParam().ended);
+    EXPECT_EQ(!c.integrate, GetParam().ended);
+    EXPECT_EQ(c.returnStack.empty(), GetParam().ended);
+}
+
+const SuspendedCase kSuspendedCases[] = {
+    {"StoringALine", "d7", true},
+    {"DeletingALine", "bsp", true},
+    {"DeletingTheLabel", "gto chs d0 d0 d1 bsp", true},
+    {"ClearingProgramMemory", "shiftF rollDown", true},
+    {"SingleSteps", "sst sst shiftG sst", false},
+    {"GoingToALine", "gto chs d0 d0 d4", false},
+    {"BackArrowAtLineZero", "gto chs d0 d0 d0 bsp", false},
+    {"LeavingProgramMode", "shiftG rs", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edits, ProgramEditEndsSuspendedCalls, ::testing::ValuesIn(kSuspendedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A line refused for memory changes nothing, so a SOLVE in progress (whose
+// five registers filled the pool) goes on; deleting a line ends it and gives
+// its registers back.
+TEST(ProgramEditEndsSuspendedCalls, ARefusedLineKeepsTheSolve) {
+    Calculator c;
+    c.solve = SolveState{};
+    c.solve->line = 1;
+    for (int i = 0; i < 41 * 7; ++i) c.program.push_back({Op::Digit{1}, false});
+    c.pc = static_cast<int>(c.program.size());
+    ASSERT_EQ(freeRegisters(c), 0);
+    stroke(c, "shiftG rs d2");
+    EXPECT_EQ(c.error, 4);
+    EXPECT_TRUE(c.solve);
+    EXPECT_EQ(c.program.size(), 41u * 7u);
+    stroke(c, "bsp bsp"); // the first clears the error
+    EXPECT_FALSE(c.solve);
+    EXPECT_EQ(freeRegisters(c), 5);
+}
 
 TEST(ProgramMemoryFull, TwoByteLineNeedsANewRegister) {
     Calculator c;

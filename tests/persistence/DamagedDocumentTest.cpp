@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vexor {
 namespace {
@@ -22,11 +23,22 @@ json number(bool negative, std::uint64_t mantissa, std::int64_t exponent) {
 json numberValue(json n) { return {{"number", {{"_0", std::move(n)}}}}; }
 json line(const char* op) { return {{"op", json::parse(op)}, {"user", false}}; }
 
+// A damage to the document as a value, and then, where the damage cannot be
+// said as a value (bytes after it, a key twice), to its text.
 struct DamageRow {
     const char* name;
     std::function<void(json&)> damage;
     std::string message;
+    std::function<void(std::string&)> damageText = nullptr;
 };
+
+// Replaces the one occurrence of `marker` in the text.
+void replaceMarker(std::string& text, std::string_view marker, std::string_view with) {
+    const std::size_t at = text.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(text.find(marker, at + 1), std::string::npos);
+    text.replace(at, marker.size(), with);
+}
 
 // The base document: a sound calculator with every optional present, a
 // program of 42 lines, pc 17, a SOLVE and an integration in progress.
@@ -41,7 +53,28 @@ TEST(DamagedDocument, TheBaseDocumentIsSound) {
 }
 
 TEST(DamagedDocument, EachDamageIsRefused) {
+    // Where bytes after the sound document begin.
+    const std::string end = std::to_string(soundDocument().dump().size());
+    const std::string endColumn = std::to_string(soundDocument().dump().size() + 1);
     const DamageRow rows[] = {
+        // Text that is more than one document.
+        {"FollowedByNulBytes", nullptr, "not a JSON document: a NUL byte at offset " + end,
+         [](std::string& t) { t.append(4, '\0'); }},
+        {"FollowedByAnotherDocument", nullptr,
+         "not a JSON document: [json.exception.parse_error.101] parse error at line 1, column " + endColumn +
+             ": syntax error while parsing value - unexpected '{'; expected end of input",
+         [](std::string& t) { t += "{}"; }},
+        // A key given twice, which a reader keeping the last value would take.
+        {"TopLevelKeyTwice", nullptr, "pc: duplicated key", [](std::string& t) { t.insert(1, R"("pc":3,)"); }},
+        {"NestedKeyTwice", [](json& d) { d["registers"][3]["number"]["_0"]["mantissa"] = "twice"; },
+         "registers[3].number._0.mantissa: duplicated key",
+         [](std::string& t) { replaceMarker(t, R"("twice")", R"(1000000000,"mantissa":1000000000)"); }},
+        {"KeyTwiceInAMatrixElement", [](json& d) { d["matrices"][0]["elements"][2]["exponent"] = "twice"; },
+         "matrices[0].elements[2].exponent: duplicated key",
+         [](std::string& t) { replaceMarker(t, R"("twice")", R"(0,"exponent":0)"); }},
+        {"PayloadKeyTwice", [](json& d) { d["program"][3] = line(R"({"stoMatrix":{"_0":"twice"}})"); },
+         "program[3].op.stoMatrix._0: duplicated key",
+         [](std::string& t) { replaceMarker(t, R"("twice")", R"(1,"_0":2)"); }},
         // Lengths of the fixed arrays.
         {"RegistersShort", [](json& d) { d["registers"].erase(65); }, "registers: expected 66 entries, found 65"},
         {"RegistersLong", [](json& d) { d["registers"].push_back(d["x"]); }, "registers: expected 66 entries, found 67"},
@@ -140,9 +173,11 @@ TEST(DamagedDocument, EachDamageIsRefused) {
         {"PcThreePastTheEnd", [](json& d) { d["pc"] = 45; }, "pc: outside the program"},
         {"NegativePc", [](json& d) { d["pc"] = -1; }, "pc: outside the program"},
         {"ReturnLineBeyondMemory", [](json& d) { d["returnStack"] = {450}; },
-         "returnStack[0]: line outside program memory"},
+         "returnStack[0]: line outside the program"},
+        {"ReturnLineTwoPastTheEnd", [](json& d) { d["returnStack"] = {3, 44}; },
+         "returnStack[1]: line outside the program"},
         {"ReturnLineMinusThree", [](json& d) { d["returnStack"] = {1, -3}; },
-         "returnStack[1]: line outside program memory"},
+         "returnStack[1]: line outside the program"},
         {"EightPendingReturns", [](json& d) { d["returnStack"] = {1, 2, 3, 4, -1, 5, 6, 7, 8}; },
          "returnStack: more than seven pending returns"},
         {"SolveMarkerWithoutSolve",
@@ -157,11 +192,23 @@ TEST(DamagedDocument, EachDamageIsRefused) {
              d["returnStack"] = {-2};
          },
          "returnStack[0]: integration marker without an integration"},
-        {"SolveLabelAtLineZero", [](json& d) { d["solve"]["line"] = 0; }, "solve.line: outside program memory"},
-        {"SolveResumeBeyondMemory", [](json& d) { d["solve"]["resume"] = 450; }, "solve.resume: outside program memory"},
+        {"SolveLabelAtLineZero", [](json& d) { d["solve"]["line"] = 0; }, "solve.line: outside the program"},
+        {"SolveLabelBeyondTheLastLine", [](json& d) { d["solve"]["line"] = 43; }, "solve.line: outside the program"},
+        {"SolveResumeBeyondMemory", [](json& d) { d["solve"]["resume"] = 450; }, "solve.resume: outside the program"},
+        {"SolveResumeTwoPastTheEnd", [](json& d) { d["solve"]["resume"] = 44; }, "solve.resume: outside the program"},
         {"FourParabolaSteps", [](json& d) { d["solve"]["allowance"] = 4; }, "solve.allowance: out of range"},
         {"IntegrationLabelBeyondMemory", [](json& d) { d["integrate"]["line"] = 449; },
-         "integrate.line: outside program memory"},
+         "integrate.line: outside the program"},
+        {"IntegrationLabelBeyondTheLastLine", [](json& d) { d["integrate"]["line"] = 43; },
+         "integrate.line: outside the program"},
+        {"IntegrationResumeTwoPastTheEnd", [](json& d) { d["integrate"]["resume"] = 44; },
+         "integrate.resume: outside the program"},
+        {"SolveLabelLeftBehindByAShorterProgram",
+         [](json& d) {
+             d["program"].erase(d["program"].begin() + 4, d["program"].end());
+             d["pc"] = 2;
+         },
+         "solve.line: outside the program"},
         {"AwaitingThree", [](json& d) { d["integrate"]["awaiting"] = 3; }, "integrate.awaiting: out of range"},
         {"LevelTen", [](json& d) { d["integrate"]["level"] = 10; }, "integrate.level: out of range"},
         // Keys, the number being keyed and the temporary display.
@@ -190,9 +237,17 @@ TEST(DamagedDocument, EachDamageIsRefused) {
     for (const DamageRow& row : rows) {
         SCOPED_TRACE(row.name);
         json doc = sound;
-        row.damage(doc);
-        EXPECT_EQ(refusal(doc.dump()), row.message);
+        if (row.damage) row.damage(doc);
+        std::string text = doc.dump();
+        if (row.damageText) row.damageText(text);
+        EXPECT_EQ(refusal(text), row.message);
     }
+}
+
+// White space may follow the document (a text editor adds a line end).
+TEST(DamagedDocument, WhiteSpaceAfterTheDocumentIsTaken) {
+    const std::string document = soundDocument().dump();
+    EXPECT_EQ(refusal(document + " \n\t\r\n"), test::kDecoded);
 }
 
 // Values at the edges of their ranges are sound and come back exactly as
@@ -216,7 +271,14 @@ std::vector<EdgeRow> edgeRows() {
              for (auto& m : d["matrices"]) m = {{"rows", 0}, {"columns", 0}, {"elements", json::array()}};
          }},
         {"PcTwoPastTheEnd", [](json& d) { d["pc"] = 44; }},
-        {"ReturnLineOnePastTheLongestProgram", [](json& d) { d["returnStack"] = {449, -1, -2, 0}; }},
+        {"ReturnLineOnePastTheLastLine", [](json& d) { d["returnStack"] = {43, -1, -2, 0}; }},
+        {"LabelsOnTheLastLineResumingOnePastIt",
+         [](json& d) {
+             d["solve"]["line"] = 42;
+             d["solve"]["resume"] = 43;
+             d["integrate"]["line"] = 42;
+             d["integrate"]["resume"] = 43;
+         }},
         {"SevenPendingReturns", [](json& d) { d["returnStack"] = {1, 2, -1, 3, 4, 5, 6, 7}; }},
         {"NinePlaces", [](json& d) { d["places"] = 9; }},
         {"ErrorEleven", [](json& d) { d["error"] = 11; }},
