@@ -46,6 +46,12 @@ public:
     static constexpr Duration kPausePause = std::chrono::seconds(1); // PSE
     static constexpr Duration kFlashPhase = std::chrono::milliseconds(300);
     static constexpr Duration kBlinkPhase = std::chrono::milliseconds(300);
+    // At full speed a slice runs for this long on the model's clock, reading
+    // the clock after every kFullSpeedCheckSteps steps, and the pause between
+    // slices is only long enough for the window to take its events.
+    static constexpr Duration kFullSpeedSlice = std::chrono::milliseconds(10);
+    static constexpr int kFullSpeedCheckSteps = 64;
+    static constexpr Duration kFullSpeedPause = std::chrono::milliseconds(1);
 
     // The computer-keyboard keys that, held while ON switches the calculator
     // on, form the ON combinations: "." (either the main or the keypad key)
@@ -114,6 +120,20 @@ public:
     LCD lcd() const;
 
     const Calculator& calculator() const noexcept { return calculator_; }
+
+    // Full speed (off unless turned on): a running program's slices last
+    // kFullSpeedSlice instead of kSliceSteps steps, with kFullSpeedPause
+    // between them. The indicator still flashes, PSE still pauses, and any
+    // key still stops the program before the next slice. Takes effect from
+    // the next slice.
+    void setFullSpeed(bool on) noexcept { fullSpeed_ = on; }
+    bool fullSpeed() const noexcept { return fullSpeed_; }
+
+    // Puts another calculator in the place of the live one (an opened
+    // calculator file, an imported program): what was in progress ends, the
+    // new one comes back as at launch (stopped, in run mode, nothing
+    // pending), and it is saved and shown.
+    void replaceCalculator(Calculator calculator);
     std::optional<Key> keyTakenByOn() const noexcept { return keyTakenByOn_; }
     bool runningShown() const noexcept { return runningShown_; }
     bool blinkShown() const noexcept { return blinkShown_; }
@@ -147,6 +167,7 @@ private:
     void tapRelease();
     void repeatStroke();
     void runSlice();
+    void runSliceSteps();
     void resumeAfterPause();
     void endRun();
     void blinkPhase();
@@ -167,6 +188,7 @@ private:
     Duration runStart_{};
     bool runningShown_ = true;
     bool blinkShown_ = true;
+    bool fullSpeed_ = false;
     std::optional<Key> keyTakenByOn_;
     HeldComputerKeys heldComputerKeys_;
 };
