@@ -12,7 +12,8 @@ class QSettings;
 namespace vexor {
 
 // The user settings of the application: the key click switch ("keyClick",
-// false unless the user turned it on) and the saved calculator
+// false unless the user turned it on), full-speed program runs
+// ("runFullSpeed", likewise) and the saved calculator
 // ("calculatorState", the saved-state document as JSON text). Every write is
 // synced to storage at once, so that a crash loses nothing already keyed.
 class AppSettings {
@@ -27,6 +28,13 @@ public:
 
     bool keyClick() const;
     void setKeyClick(bool on);
+
+    // Run programs at full speed ("runFullSpeed", false unless turned on).
+    bool fullSpeed() const;
+    void setFullSpeed(bool on);
+
+    // The folder that holds the store, where files kept beside it go.
+    QString directory() const;
 
     // The saved document; nothing when none was ever stored.
     std::optional<std::string> calculatorState() const;

@@ -8,6 +8,7 @@
 #include "ui/FaceStyle.h"
 #include "ui/Keyboard.h"
 #include "ui/KeySound.h"
+#include "ui/ProgramFilesMenu.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -81,6 +82,7 @@ void CalculatorView::buildMenu() {
         if (actions_.hide) actions_.hide();
     });
     menu_->addSeparator();
+    new ProgramFilesMenu(*menu_, model_, settings_, this);
     keyClickAction_ = menu_->addAction(QStringLiteral("Key Click"));
     keyClickAction_->setCheckable(true);
     keyClickAction_->setChecked(settings_.keyClick());
