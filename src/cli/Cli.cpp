@@ -1,9 +1,11 @@
 #include "cli/Cli.h"
 
 #include "cli/Output.h"
+#include "cli/ProgramFiles.h"
 #include "cli/Runner.h"
 #include "cli/Token.h"
 #include "cli/TokenHistory.h"
+#include "persistence/ProgramListing.h"
 #include "persistence/Restore.h"
 #include "persistence/DocumentFile.h"
 #include "persistence/StateCodec.h"
@@ -67,6 +69,13 @@ std::string usageText() {
            "\n"
            "  --save FILE      write the final state to FILE, replaced in one step; an existing\n"
            "                   file keeps its permissions, and a link is written through\n"
+           "  --import-program FILE\n"
+           "                   replace program memory with the program listing in FILE before\n"
+           "                   the tokens run (line 000 afterwards); a listing that is refused\n"
+           "                   is reported as \"line N: reason\"\n"
+           "  --export-program FILE\n"
+           "                   write the program listing to FILE after the tokens have run;\n"
+           "                   with \"-\" it goes to standard output instead of the display\n"
            "  --json           print {\"display\":..., \"annunciators\":[...], \"state\":{...}}\n"
            "  --trace          first print one line per token: the token, the display and the\n"
            "                   annunciators (with --json, one object per line)\n"
@@ -78,9 +87,9 @@ std::string usageText() {
            "Output: the display text (each cell's character, then \",\" for a lit comma or\n"
            "\".\" for a lit point) and the lit annunciators (USER f g RAD GRAD C PRGM).\n"
            "\n"
-           "Exit status: 0 done; 2 bad arguments, unknown token, unreadable state file or\n"
-           "failed save (nothing is run or saved when the input is refused); 3 a program\n"
-           "reached --max-steps.\n";
+           "Exit status: 0 done; 2 bad arguments, unknown token, unreadable state file,\n"
+           "refused program listing, or failed save or export (nothing is run or saved\n"
+           "when the input is refused); 3 a program reached --max-steps.\n";
 }
 
 Options parseOptions(std::span<const std::string> arguments) {
@@ -109,6 +118,8 @@ Options parseOptions(std::span<const std::string> arguments) {
         };
         if (name == "--state") options.stateFile = value();
         else if (name == "--save") options.saveFile = value();
+        else if (name == "--import-program") options.importProgram = value();
+        else if (name == "--export-program") options.exportProgram = value();
         else if (name == "--max-steps") options.maxSteps = parseCount(value());
         else if (name == "--json") options.json = flag();
         else if (name == "--trace") options.trace = flag();
@@ -162,6 +173,18 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
         }
     }
 
+    if (options.importProgram) {
+        try {
+            importProgramFile(calculator, *options.importProgram);
+        } catch (const DocumentFileError& e) {
+            err << "vexor-cli: " << e.what() << "\n";
+            return kExitUsage;
+        } catch (const ListingError& e) {
+            err << "vexor-cli: " << *options.importProgram << ": " << e.what() << "; nothing was run\n";
+            return kExitUsage;
+        }
+    }
+
     RunEnd end = RunEnd::finished;
     TokenHistory history;
     try {
@@ -191,7 +214,15 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
             status = kExitUsage;
         }
     }
-    out << finalOutput(calculator, options.json);
+    if (options.exportProgram) {
+        try {
+            exportProgramFile(calculator, *options.exportProgram, out);
+        } catch (const DocumentFileError& e) {
+            err << "vexor-cli: " << e.what() << "\n";
+            status = kExitUsage;
+        }
+    }
+    if (options.exportProgram != "-") out << finalOutput(calculator, options.json);
     out.flush();
     return status;
 }

@@ -20,6 +20,8 @@ inline constexpr int kExitStepBound = 3; // a running program reached --max-step
 struct Options {
     std::optional<std::string> stateFile;
     std::optional<std::string> saveFile;
+    std::optional<std::string> importProgram; // listing that replaces program memory before the tokens
+    std::optional<std::string> exportProgram; // where the listing goes after the tokens; "-": stdout
     bool json = false;
     bool trace = false;
     bool help = false;

@@ -5,6 +5,10 @@
 #include "engine/LCD.h"
 #include "engine/Op.h"
 
+#include <cstddef>
+#include <optional>
+#include <span>
+
 namespace vexor {
 
 // The keystroke engine: mutating operations on one Calculator.
@@ -46,6 +50,15 @@ void execute(Calculator& calculator, const Op& op, bool inProgram, bool user);
 // enabled; `imaginary` becomes X's imaginary part unless lift is disabled and
 // the imaginary part is to be kept (after CLx).
 void push(Calculator& calculator, const Value& value, const DecimalFloat& imaginary);
+
+// Replaces program memory as CLEAR PRGM followed by keying every line in
+// program mode would, each line keyed with user mode set to its user flag
+// (kept only where a line can carry it): afterwards the program is at line
+// 000 with no pending returns and no SOLVE or integration in progress. When
+// a line does not fit in the free registers, yields its index and changes
+// nothing; otherwise yields nothing. Lines must be programmable operations.
+std::optional<std::size_t> replaceProgram(Calculator& calculator,
+                                          std::span<const Calculator::Instruction> lines);
 
 // Makes X the value of the number being keyed.
 void commitEntry(Calculator& calculator);

@@ -178,6 +178,12 @@ int labelBytes(int label) { return label >= 10 && label <= 19 ? 2 : 1; }
 
 } // namespace
 
+bool canCarryUserFlag(const Op& op) noexcept {
+    if (const auto* sto = std::get_if<Op::Sto>(&op.base())) return !sto->arithmetic && isMatrixOrIndirect(sto->reg);
+    if (const auto* rcl = std::get_if<Op::Rcl>(&op.base())) return !rcl->arithmetic && isMatrixOrIndirect(rcl->reg);
+    return false;
+}
+
 int byteSize(const Op& op, bool user) noexcept {
     return std::visit(
         [user](const auto& o) -> int {

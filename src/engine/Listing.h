@@ -44,6 +44,11 @@ Listing listing(const Op& op);
 // flag, which makes a STO or RCL of a matrix element or of (i) take two.
 int byteSize(const Op& op, bool user) noexcept;
 
+// True for the lines that can carry the user flag: STO or RCL of a matrix
+// element or of (i), without arithmetic. Keyed in user mode they advance the
+// row and column registers when they run, and take a second byte.
+bool canCarryUserFlag(const Op& op) noexcept;
+
 // The display of program line `line` holding `op` (ignored for line 0): the
 // line number in cells 1-3, "-" or "u" (user flag) in cell 4, the listing
 // placed at the right. Marks are not exchanged here.

@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/Listing.h"
 #include "engine/Owners.h"
 #include "engine/ReturnStack.h"
@@ -20,30 +21,17 @@ int lineCount(const Calculator& c) noexcept { return static_cast<int>(c.program.
 // end of memory.
 int currentLine(const Calculator& c) noexcept { return std::clamp(c.pc, 0, lineCount(c)); }
 
-// A STO or RCL of a matrix element or of (i), without arithmetic, keyed in
-// user mode advances the row and column registers when it runs; the line
-// remembers that and takes a second byte.
-bool takesUserFlag(const Calculator& c, const Op& op) noexcept {
-    if (!c.userMode) return false;
-    auto elementOrIndirect = [](const Register& reg) {
-        return std::holds_alternative<Register::Matrix>(reg.base()) ||
-               std::holds_alternative<Register::Indirect>(reg.base());
-    };
-    if (const auto* sto = std::get_if<Op::Sto>(&op.base())) return !sto->arithmetic && elementOrIndirect(sto->reg);
-    if (const auto* rcl = std::get_if<Op::Rcl>(&op.base())) return !rcl->arithmetic && elementOrIndirect(rcl->reg);
-    return false;
-}
-
 int registersFor(int bytes) noexcept { return (bytes + kBytesPerRegister - 1) / kBytesPerRegister; }
 
 // Stores op as a new line after the current one, which it then becomes. A
 // line that needs a program register more than the pool has free is refused
-// with error 4 and nothing changes. A stored line changes program memory, so
-// the pending returns and a suspended SOLVE or integration end with it (see
-// forgetPendingReturns): their line numbers would point into the program as
-// it was.
-void insertLine(Calculator& c, const Op& op) {
-    const bool user = takesUserFlag(c, op);
+// with error 4 and nothing changes. A STO or RCL of a matrix element or of
+// (i) keyed in user mode remembers that in the line's user flag. A stored line
+// changes program memory, so the pending returns and a suspended SOLVE or
+// integration end with it (see forgetPendingReturns): their line numbers would
+// point into the program as it was.
+void insertLine(Calculator& c, const Op& op, bool userMode) {
+    const bool user = userMode && canCarryUserFlag(op);
     const int bytes = programBytes(c);
     const int needed = registersFor(bytes + byteSize(op, user)) - registersFor(bytes);
     if (freeRegisters(c) < needed) {
@@ -98,11 +86,29 @@ bool programModeKey(Calculator& c, const Op& op) {
             } else if constexpr (std::is_same_v<O, Op::User>) {
                 c.userMode = !c.userMode;
             } else {
-                insertLine(c, op);
+                insertLine(c, op, c.userMode);
             }
         },
         op.base());
     return true;
+}
+
+std::optional<std::size_t> replaceProgram(Calculator& c, std::span<const Calculator::Instruction> lines) {
+    // Keyed on a copy of the memory's bookkeeping, so that a line that does
+    // not fit leaves the calculator as it was.
+    Calculator trial = c;
+    trial.error.reset();
+    programModeKey(trial, Op::ClearProgram{});
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        insertLine(trial, lines[i].op, lines[i].user);
+        if (trial.error) return i;
+    }
+    c.program = std::move(trial.program);
+    c.pc = 0;
+    c.returnStack.clear();
+    c.solve.reset();
+    c.integrate.reset();
+    return std::nullopt;
 }
 
 } // namespace vexor

@@ -101,6 +101,19 @@ void CalculatorModel::checkOnCombination() {
     keyTakenByOn_ = combined;
 }
 
+void CalculatorModel::replaceCalculator(Calculator calculator) {
+    cancel(releaseTask_);
+    cancel(repeatTask_);
+    cancel(runTask_);
+    resetForLaunch(calculator);
+    calculator_ = std::move(calculator);
+    keyTakenByOn_.reset();
+    runningShown_ = true;
+    save();
+    refreshBlinkTask();
+    notify();
+}
+
 LCD CalculatorModel::lcd() const {
     LCD shown = vexor::lcd(calculator_);
     const Calculator& c = calculator_;

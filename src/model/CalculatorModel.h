@@ -50,6 +50,12 @@ public:
     static constexpr Duration kPausePause = std::chrono::seconds(1); // PSE
     static constexpr Duration kFlashPhase = std::chrono::milliseconds(300);
     static constexpr Duration kBlinkPhase = std::chrono::milliseconds(300);
+    // At full speed a slice runs for this long on the model's clock, reading
+    // the clock after every kFullSpeedCheckSteps steps, and the pause between
+    // slices is only long enough for the window to take its events.
+    static constexpr Duration kFullSpeedSlice = std::chrono::milliseconds(10);
+    static constexpr int kFullSpeedCheckSteps = 64;
+    static constexpr Duration kFullSpeedPause = std::chrono::milliseconds(1);
 
     // The computer-keyboard keys that, held while ON switches the calculator
     // on, form the ON combinations: "." (either the main or the keypad key)
@@ -134,6 +140,20 @@ public:
     std::optional<Keystroke> redoKeystroke() const;
 
     const Calculator& calculator() const noexcept { return calculator_; }
+
+    // Full speed (off unless turned on): a running program's slices last
+    // kFullSpeedSlice instead of kSliceSteps steps, with kFullSpeedPause
+    // between them. The indicator still flashes, PSE still pauses, and any
+    // key still stops the program before the next slice. Takes effect from
+    // the next slice.
+    void setFullSpeed(bool on) noexcept { fullSpeed_ = on; }
+    bool fullSpeed() const noexcept { return fullSpeed_; }
+
+    // Puts another calculator in the place of the live one (an opened
+    // calculator file, an imported program): what was in progress ends, the
+    // new one comes back as at launch (stopped, in run mode, nothing
+    // pending), and it is saved and shown.
+    void replaceCalculator(Calculator calculator);
     std::optional<Key> keyTakenByOn() const noexcept { return keyTakenByOn_; }
     // Why the saved document given at construction was refused; nothing when
     // there was none or it was restored.
@@ -175,6 +195,7 @@ private:
     void tapRelease();
     void repeatStroke();
     void runSlice();
+    void runSliceSteps();
     void resumeAfterPause();
     void endRun();
     void blinkPhase();
@@ -196,6 +217,7 @@ private:
     Duration runStart_{};
     bool runningShown_ = true;
     bool blinkShown_ = true;
+    bool fullSpeed_ = false;
     std::optional<Key> keyTakenByOn_;
     HeldComputerKeys heldComputerKeys_;
     History history_;

@@ -99,11 +99,7 @@ void CalculatorModel::runSlice() {
     const auto phase = (scheduler_->now() - runStart_) / kFlashPhase;
     runningShown_ = phase % 2 == 0;
 
-    // A step that stops the program or starts a PSE leaves the rest of the
-    // slice idle.
-    for (int round = 0; round < kSliceSteps; ++round) {
-        if (calculator_.running && !calculator_.pausing) step(calculator_);
-    }
+    runSliceSteps();
     if (calculator_.pausing) {
         // The pause shows the normal display rather than the running
         // indicator; a key pressed meanwhile finds the program stopped.
@@ -117,7 +113,25 @@ void CalculatorModel::runSlice() {
         return;
     }
     notify();
-    sleep(&CalculatorModel::runTask_, kSlicePause, &CalculatorModel::runSlice);
+    sleep(&CalculatorModel::runTask_, fullSpeed_ ? kFullSpeedPause : kSlicePause, &CalculatorModel::runSlice);
+}
+
+void CalculatorModel::runSliceSteps() {
+    // A step that stops the program or starts a PSE leaves the rest of the
+    // slice idle.
+    const auto goesOn = [this] { return calculator_.running && !calculator_.pausing; };
+    if (!fullSpeed_) {
+        for (int round = 0; round < kSliceSteps; ++round) {
+            if (goesOn()) step(calculator_);
+        }
+        return;
+    }
+    // At full speed the slice is bounded by time; the clock is read only
+    // every few dozen steps, which costs next to nothing beside them.
+    const Duration deadline = scheduler_->now() + kFullSpeedSlice;
+    do {
+        for (int round = 0; round < kFullSpeedCheckSteps && goesOn(); ++round) step(calculator_);
+    } while (goesOn() && scheduler_->now() < deadline);
 }
 
 void CalculatorModel::resumeAfterPause() {

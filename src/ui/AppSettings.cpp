@@ -1,12 +1,14 @@
 #include "ui/AppSettings.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace vexor {
 
 namespace {
 constexpr auto kKeyClick = "keyClick";
+constexpr auto kFullSpeed = "runFullSpeed";
 constexpr auto kCalculatorState = "calculatorState";
 constexpr auto kUpdateFeedUrl = "updateFeedURL";
 } // namespace
@@ -23,6 +25,15 @@ void AppSettings::setKeyClick(bool on) {
     settings_->setValue(kKeyClick, on);
     settings_->sync();
 }
+
+bool AppSettings::fullSpeed() const { return settings_->value(kFullSpeed, false).toBool(); }
+
+void AppSettings::setFullSpeed(bool on) {
+    settings_->setValue(kFullSpeed, on);
+    settings_->sync();
+}
+
+QString AppSettings::directory() const { return QFileInfo(settings_->fileName()).absolutePath(); }
 
 std::optional<std::string> AppSettings::calculatorState() const {
     const QVariant value = settings_->value(kCalculatorState);

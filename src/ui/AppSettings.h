@@ -12,10 +12,11 @@ class QSettings;
 namespace vexor {
 
 // The user settings of the application: the key click switch ("keyClick",
-// false unless the user turned it on) and, from earlier versions, the saved
-// calculator ("calculatorState", the saved-state document as JSON text),
-// which CalculatorStore moves to its own file. Every write is synced to
-// storage at once.
+// false unless the user turned it on), full-speed program runs
+// ("runFullSpeed", likewise) and, from earlier versions, the saved calculator
+// ("calculatorState", the saved-state document as JSON text), which
+// CalculatorStore moves to its own file. Every write is synced to storage at
+// once.
 class AppSettings {
 public:
     // The application's own store (organisation and application "Vexor").
@@ -28,6 +29,13 @@ public:
 
     bool keyClick() const;
     void setKeyClick(bool on);
+
+    // Run programs at full speed ("runFullSpeed", false unless turned on).
+    bool fullSpeed() const;
+    void setFullSpeed(bool on);
+
+    // The folder that holds the store, where files kept beside it go.
+    QString directory() const;
 
     // The saved document of earlier versions; nothing when there is none.
     std::optional<std::string> calculatorState() const;

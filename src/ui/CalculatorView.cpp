@@ -9,6 +9,7 @@
 #include "ui/HistoryMenu.h"
 #include "ui/Keyboard.h"
 #include "ui/KeySound.h"
+#include "ui/ProgramFilesMenu.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -82,6 +83,7 @@ void CalculatorView::buildMenu() {
         if (actions_.hide) actions_.hide();
     });
     menu_->addSeparator();
+    new ProgramFilesMenu(*menu_, model_, settings_, this);
     keyClickAction_ = menu_->addAction(QStringLiteral("Key Click"));
     keyClickAction_->setCheckable(true);
     keyClickAction_->setChecked(settings_.keyClick());

@@ -29,11 +29,22 @@ QAction* actionNamed(const QMenu& menu, const QString& text) {
 }
 
 TEST_F(FaceMenu, ItemsInOrder) {
-    const QStringList expected{QStringLiteral("Undo"),        QStringLiteral("Redo"),
+    const QStringList expected{QStringLiteral("Undo"),
+                               QStringLiteral("Redo"),
                                QStringLiteral("—"),
-                               QStringLiteral("About Vexor"), QStringLiteral("Check for Updates…"),
-                               QStringLiteral("Hide Vexor"),  QStringLiteral("—"),
-                               QStringLiteral("Key Click"),   QStringLiteral("—"),
+                               QStringLiteral("About Vexor"),
+                               QStringLiteral("Check for Updates…"),
+                               QStringLiteral("Hide Vexor"),
+                               QStringLiteral("—"),
+                               QStringLiteral("Import Program…"),
+                               QStringLiteral("Export Program…"),
+                               QStringLiteral("—"),
+                               QStringLiteral("Open Calculator…"),
+                               QStringLiteral("Save Calculator As…"),
+                               QStringLiteral("—"),
+                               QStringLiteral("Run Programs at Full Speed"),
+                               QStringLiteral("Key Click"),
+                               QStringLiteral("—"),
                                QStringLiteral("Quit Vexor")};
     EXPECT_EQ(menuTexts(*view->contextMenu()), expected);
     EXPECT_TRUE(view->keyClickAction()->isCheckable());

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace vexor {
+
+class AppSettings;
+class CalculatorModel;
+
+// The context-menu entries for programs and calculators as files, and the
+// full-speed switch:
+//
+//   Import Program…  a program listing replaces program memory
+//   Export Program…  the program is written as a listing
+//   Open Calculator…  a calculator file (the same JSON document vexor-cli
+//                     --state and --save use) takes the live one's place
+//   Save Calculator As…  the live calculator is written to a file
+//   Run Programs at Full Speed  (checkable, remembered, off by default)
+//
+// Nothing is lost by a misclick: before a calculator is opened, or a program
+// imported over a program memory that is not empty, the live calculator is
+// written to a dated file in the folder "Calculators Set Aside" beside the
+// store, and when that fails the open or import does not happen. A file that
+// cannot be read, a listing or document that is refused, or a write that
+// fails is reported and changes nothing.
+//
+// Disk work runs on a worker thread of its own, one job at a time in the
+// order asked; the results come back to the window's thread, where the model
+// changes. The object waits for a running job when it is destroyed.
+class ProgramFilesMenu : public QObject {
+public:
+    enum class Dialog { importProgram, exportProgram, openCalculator, saveCalculator };
+    // Asks for a path (empty: cancelled). The default opens a file dialog.
+    using PathChooser = std::function<QString(Dialog)>;
+    // Reports a failure to the user. The default opens a warning box.
+    using Reporter = std::function<void(const QString& title, const QString& message)>;
+
+    // Adds the entries and a separator to `menu`, and gives the model the
+    // remembered full-speed setting. Lives as a child of the menu.
+    ProgramFilesMenu(QMenu& menu, CalculatorModel& model, AppSettings& settings, QWidget* dialogParent);
+    ~ProgramFilesMenu() override;
+
+    // The instance that `menu` carries, or null.
+    static ProgramFilesMenu* of(const QMenu& menu);
+
+    void setPathChooser(PathChooser chooser) { choosePath_ = std::move(chooser); }
+    void setReporter(Reporter reporter) { report_ = std::move(reporter); }
+
+    QAction* importAction() const { return import_; }
+    QAction* exportAction() const { return export_; }
+    QAction* openAction() const { return open_; }
+    QAction* saveAction() const { return save_; }
+    QAction* fullSpeedAction() const { return fullSpeed_; }
+
+    // Where calculators are set aside.
+    QString setAsideDirectory() const;
+
+    // The entries' work with the path chosen.
+    void importProgram(const QString& path);
+    void exportProgram(const QString& path);
+    void openCalculator(const QString& path);
+    void saveCalculatorAs(const QString& path);
+
+    // Blocks until the jobs asked so far are done and their results are
+    // delivered (for tests and for closing).
+    void waitForJobs();
+
+private:
+    void ask(Dialog dialog, void (ProgramFilesMenu::*then)(const QString&));
+    // Runs `work` on the worker and `done` on the window's thread after it.
+    void inBackground(std::function<void()> work, std::function<void()> done);
+    void fail(const QString& title, const QString& message);
+
+    CalculatorModel& model_;
+    AppSettings& settings_;
+    QWidget* dialogParent_;
+    PathChooser choosePath_;
+    Reporter report_;
+    QAction* import_ = nullptr;
+    QAction* export_ = nullptr;
+    QAction* open_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* fullSpeed_ = nullptr;
+    QThreadPool worker_;
+};
+
+} // namespace vexor

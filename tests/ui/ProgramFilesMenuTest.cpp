@@ -1,0 +1,162 @@
+// The menu entries for programs and calculators as files, driven through
+// their actions with the path the dialog would give, and the full-speed
+// switch.
+#include "FaceFixture.h"
+
+#include "persistence/ProgramListing.h"
+#include "persistence/StateCodec.h"
+#include "ui/ProgramFilesMenu.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+
+namespace vexor::test {
+namespace {
+
+class ProgramFiles : public FaceFixture {
+protected:
+    ProgramFilesMenu& files() {
+        ProgramFilesMenu* found = ProgramFilesMenu::of(*view->contextMenu());
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    // Triggers an entry as if the dialog had given `path`; waits for its
+    // disk work and collects what it reports.
+    void trigger(QAction* action, const QString& path) {
+        files().setPathChooser([path](ProgramFilesMenu::Dialog) { return path; });
+        files().setReporter([this](const QString&, const QString& message) { reports.push_back(message.toStdString()); });
+        action->trigger();
+        files().waitForJobs();
+    }
+    void strokes(std::initializer_list<Key> keys) {
+        for (Key key : keys) {
+            model->keyDown(key);
+            model->keyUp();
+        }
+    }
+    // LBL A, x^2, RTN in program memory, 5 in X.
+    void keySquareProgram() {
+        strokes({Key::shiftG, Key::rs, Key::shiftF, Key::sst, Key::sqrt, Key::shiftG, Key::sqrt, Key::shiftG,
+                 Key::gsb, Key::shiftG, Key::rs, Key::d5});
+    }
+    QString file(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    static std::string contents(const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
+        return f.readAll().toStdString();
+    }
+    static void write(const QString& path, const std::string& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    QStringList setAside() { return QDir(files().setAsideDirectory()).entryList(QDir::Files); }
+
+    std::vector<std::string> reports;
+};
+
+TEST_F(ProgramFiles, ExportWritesTheListingOfTheProgram) {
+    keySquareProgram();
+    trigger(files().exportAction(), file("square.txt"));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(contents(file("square.txt")), writeListing(model->calculator().program));
+    EXPECT_EQ(contents(file("square.txt")).substr(0, 25), std::string(kListingHeader));
+}
+
+TEST_F(ProgramFiles, ImportReplacesTheProgramAndSetsTheOldCalculatorAside) {
+    keySquareProgram();
+    const Calculator before = model->calculator();
+    write(file("double.txt"), "42 21 11\n2\n20\n43 32\n");
+    trigger(files().importAction(), file("double.txt"));
+    EXPECT_TRUE(reports.empty());
+    const std::vector<Calculator::Instruction> expected = {
+        {Op::Label{20}, false}, {Op::Digit{2}, false}, {Op::Fn{Fn::multiply}, false}, {Op::Fn{Fn::rtn}, false}};
+    EXPECT_EQ(model->calculator().program, expected);
+    EXPECT_EQ(model->calculator().pc, 0);
+    EXPECT_EQ(model->calculator().x, before.x);
+    EXPECT_EQ(decodeState(*settings->calculatorState()), model->calculator()) << "saved as after a key";
+
+    const QStringList aside = setAside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(decodeState(contents(QDir(files().setAsideDirectory()).filePath(aside[0]))), before);
+}
+
+TEST_F(ProgramFiles, RefusedListingIsReportedAndChangesNothing) {
+    keySquareProgram();
+    const Calculator before = model->calculator();
+    write(file("bad.txt"), "# a listing\n001 42 21 11\n002 47\n");
+    trigger(files().importAction(), file("bad.txt"));
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_NE(reports[0].find("line 3: there is no key with the code 47"), std::string::npos) << reports[0];
+    EXPECT_EQ(model->calculator(), before);
+    EXPECT_TRUE(setAside().isEmpty());
+}
+
+TEST_F(ProgramFiles, SavedCalculatorOpensAgainAfterChangesAndTheChangedOneIsKept) {
+    keySquareProgram();
+    trigger(files().saveAction(), file("job.json"));
+    const Calculator saved = model->calculator();
+    EXPECT_EQ(decodeState(contents(file("job.json"))), saved);
+
+    // A 9 keyed, and CLEAR PRGM in program mode.
+    strokes({Key::d9, Key::shiftG, Key::rs, Key::shiftF, Key::rollDown, Key::shiftG, Key::rs});
+    ASSERT_TRUE(model->calculator().program.empty());
+    const Calculator changed = model->calculator();
+
+    trigger(files().openAction(), file("job.json"));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(model->calculator(), saved);
+    const QStringList aside = setAside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(decodeState(contents(QDir(files().setAsideDirectory()).filePath(aside[0]))), changed);
+}
+
+TEST_F(ProgramFiles, AFileThatIsNoCalculatorIsReportedAndNothingIsSetAside) {
+    keySquareProgram();
+    const Calculator before = model->calculator();
+    write(file("notes.json"), "{\"not\":\"a calculator\"}");
+    trigger(files().openAction(), file("notes.json"));
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_NE(reports[0].find("is not a calculator file"), std::string::npos) << reports[0];
+    trigger(files().openAction(), file("missing.json"));
+    EXPECT_EQ(reports.size(), 2U);
+    EXPECT_EQ(model->calculator(), before);
+    EXPECT_TRUE(setAside().isEmpty());
+}
+
+TEST_F(ProgramFiles, AFailedWriteIsReported) {
+    keySquareProgram();
+    trigger(files().saveAction(), file("no/such/folder/job.json"));
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_NE(reports[0].find("job.json"), std::string::npos) << reports[0];
+}
+
+TEST_F(ProgramFiles, ACancelledDialogDoesNothing) {
+    keySquareProgram();
+    const Calculator before = model->calculator();
+    trigger(files().openAction(), QString());
+    trigger(files().importAction(), QString());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(model->calculator(), before);
+    EXPECT_TRUE(setAside().isEmpty());
+}
+
+TEST_F(ProgramFiles, FullSpeedIsOffByDefaultAndRemembered) {
+    EXPECT_FALSE(settings->fullSpeed());
+    EXPECT_FALSE(files().fullSpeedAction()->isChecked());
+    EXPECT_FALSE(model->fullSpeed());
+    files().fullSpeedAction()->trigger();
+    EXPECT_TRUE(model->fullSpeed());
+    EXPECT_TRUE(AppSettings(settingsPath()).fullSpeed());
+    relaunch();
+    EXPECT_TRUE(files().fullSpeedAction()->isChecked());
+    EXPECT_TRUE(model->fullSpeed());
+    files().fullSpeedAction()->trigger();
+    EXPECT_FALSE(model->fullSpeed());
+    EXPECT_FALSE(AppSettings(settingsPath()).fullSpeed());
+}
+
+} // namespace
+} // namespace vexor::test
