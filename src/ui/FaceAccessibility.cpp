@@ -169,6 +169,28 @@ private:
     mutable std::array<QAccessibleInterface*, kChildCount> parts_{};
 };
 
+// Whether assistive technology listens: Qt's bridge reports it, and it
+// tells its activation observers when that changes.
+struct Listening : QAccessible::ActivationObserver {
+    void accessibilityActiveChanged(bool active) override { on = active; }
+    bool on = false;
+};
+
+Listening& listening() {
+    static Listening observer;
+    return observer;
+}
+
+AnnouncementSink& sink() {
+    static AnnouncementSink current = nullptr;
+    return current;
+}
+
+void announce(QAccessibleEvent* event) {
+    if (sink() != nullptr) sink()(event);
+    else QAccessible::updateAccessibility(event);
+}
+
 QAccessibleInterface* faceFactory(const QString&, QObject* object) {
     if (auto* view = dynamic_cast<CalculatorView*>(object)) return new FaceInterface(view);
     return nullptr;
@@ -179,13 +201,16 @@ QAccessibleInterface* faceFactory(const QString&, QObject* object) {
 void installFaceAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(faceFactory);
+        QAccessible::installActivationObserver(&listening());
         return true;
     }();
     (void)installed;
 }
 
+void setAnnouncementSink(AnnouncementSink announcementSink) { sink() = announcementSink; }
+
 void announceDisplayChange(CalculatorView& view) {
-    if (!QAccessible::isActive()) return;
+    if (!QAccessible::isActive() && !listening().on) return;
     const QString reading = readingOf(view);
     if (view.property(kReadingProperty).toString() == reading) return;
     view.setProperty(kReadingProperty, reading);
@@ -193,9 +218,9 @@ void announceDisplayChange(CalculatorView& view) {
     if (face == nullptr) return;
     QAccessibleInterface* display = face->child(kDisplayIndex);
     QAccessibleEvent nameChanged(display, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
+    announce(&nameChanged);
     QAccessibleValueChangeEvent valueChanged(display, reading);
-    QAccessible::updateAccessibility(&valueChanged);
+    announce(&valueChanged);
 }
 
 } // namespace vexor

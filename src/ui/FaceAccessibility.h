@@ -1,5 +1,7 @@
 #pragma once
 
+class QAccessibleEvent;
+
 namespace vexor {
 
 class CalculatorView;
@@ -22,5 +24,12 @@ void installFaceAccessibility();
 // value change of the display child) when what it reads has changed since
 // the last call; nothing at all while no assistive technology listens.
 void announceDisplayChange(CalculatorView& view);
+
+// Where the announcements go: to Qt's accessibility bridge, unless a sink
+// is set here (null restores the bridge). Qt hands events to the bridge only
+// while its platform reports assistive technology; tests set a sink and
+// switch listening on with QAccessible::setActive.
+using AnnouncementSink = void (*)(QAccessibleEvent* event);
+void setAnnouncementSink(AnnouncementSink sink);
 
 } // namespace vexor

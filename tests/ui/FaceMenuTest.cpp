@@ -30,7 +30,9 @@ QAction* actionNamed(const QMenu& menu, const QString& text) {
 TEST_F(FaceMenu, ItemsInOrder) {
     const QStringList expected{QStringLiteral("About Vexor"), QStringLiteral("Check for Updates…"),
                                QStringLiteral("Hide Vexor"),  QStringLiteral("—"),
-                               QStringLiteral("Key Click"),   QStringLiteral("—"),
+                               QStringLiteral("Copy"),        QStringLiteral("Paste"),
+                               QStringLiteral("—"),           QStringLiteral("Key Click"),
+                               QStringLiteral("—"),
                                QStringLiteral("Quit Vexor")};
     EXPECT_EQ(menuTexts(*view->contextMenu()), expected);
     EXPECT_TRUE(view->keyClickAction()->isCheckable());
