@@ -116,6 +116,16 @@ public:
     // release it also forgets the key (and notifies the observer).
     bool isKeyTakenByOn(Key key, bool isRelease);
 
+    // The clipboard. copyText: X as other programs read it (NumberText.h),
+    // nothing for a matrix descriptor. paste: the number the text reads as,
+    // entered as if keyed and its entry ended; text that is no number the
+    // calculator can hold, or a calculator that cannot take a number now
+    // (program mode, a pending prefix, a running program, an error shown),
+    // beeps and changes nothing (false). Cancels a pending tap release and
+    // key repeat like any key; saves after a change.
+    std::optional<std::string> copyText() const;
+    bool paste(std::string_view text);
+
     // Starts blinking when the calculator is on, flag 9 is set and no program
     // runs (a blinking display is left alone); otherwise stops it and shows
     // the display steadily.

@@ -2,7 +2,9 @@
 
 #include "ui/AppSettings.h"
 #include "ui/BackPainter.h"
+#include "ui/ClipboardActions.h"
 #include "ui/ComputerKeys.h"
+#include "ui/FaceAccessibility.h"
 #include "ui/FaceFlip.h"
 #include "ui/FacePainter.h"
 #include "ui/FaceStyle.h"
@@ -46,6 +48,8 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setToolTip(QString());
     buildMenu();
+    addClipboardActions(*this, model_, menu_, keyClickAction_);
+    installFaceAccessibility();
 
     turn_ = new QVariantAnimation(this);
     turn_->setDuration(face::kTurnMilliseconds);
@@ -61,7 +65,10 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
     });
 
     // What the model changes is the display: only the band is redrawn.
-    model_.setObserver([this] { update(bandRect()); });
+    model_.setObserver([this] {
+        update(bandRect());
+        announceDisplayChange(*this);
+    });
 }
 
 CalculatorView::~CalculatorView() { model_.setObserver({}); }
@@ -114,6 +121,7 @@ QRect CalculatorView::bandRect() const {
 }
 
 bool CalculatorView::event(QEvent* event) {
+    if (event->type() == QEvent::FocusOut) heldKeys_.clear();
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (!showingBack_ && face::kBadge.contains(toFace(help->pos()))) {
@@ -144,7 +152,7 @@ QImage CalculatorView::renderSide(bool back) const {
 
 QTransform CalculatorView::visibleTransform() const {
     const bool back = !face::sideVisible(angle_, false);
-    if (angle_ == 0 || angle_ == 180) return QTransform();
+    if (turn_->state() != QAbstractAnimation::Running) return QTransform();
     return face::turnTransform(angle_, back, QSizeF(size()));
 }
 
@@ -152,7 +160,9 @@ void CalculatorView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const bool turning = turn_->state() == QAbstractAnimation::Running && angle_ != 0 && angle_ != 180;
+    // While turning, the angle alone decides which side shows: showingBack_
+    // already names the side being turned to.
+    const bool turning = turn_->state() == QAbstractAnimation::Running;
     if (!turning) {
         if (showingBack_) {
             paintBack(painter, QSizeF(size()));
@@ -244,7 +254,7 @@ bool CalculatorView::handleKey(QKeyEvent* event, bool release) {
         }
         return false;
     }
-    if (event->isAutoRepeat()) return true; // a held computer key presses once
+    if (!heldKeys_.forward(*event, release)) return true; // a held computer key strokes once
     const QString text = event->text();
     // The ON combinations read which of these keys are held.
     if (isPointKey(event->key(), text) || isMinusKey(event->key(), text)) {

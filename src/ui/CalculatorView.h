@@ -3,6 +3,7 @@
 #include "engine/Key.h"
 #include "model/CalculatorModel.h"
 #include "ui/FrontCache.h"
+#include "ui/HeldKeys.h"
 
 #include <QImage>
 #include <QWidget>
@@ -39,11 +40,15 @@ struct ShellActions {
 //   click turns the calculator over; while the back shows, a click anywhere
 //   turns it back;
 // - computer keys (ComputerKeys.h) while the face has focus and the front
-//   shows: the click, then key-down, and key-up on release; auto-repeat is
-//   ignored, and a key the model reports as taken by an ON combination does
-//   nothing at all. Ctrl+W quits; Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and
-//   redo (HistoryMenu.h); other Ctrl combinations are left alone;
-// - a right click opens the menu: "Undo …" and "Redo …" (HistoryMenu.h), "About Vexor", "Check for Updates…"
+//   shows: the click, then key-down, and key-up on release; a held key
+//   strokes once whatever the auto-repeat does (HeldKeys.h), and a key the
+//   model reports as taken by an ON combination does nothing at all. Ctrl+W
+//   quits; Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and redo (HistoryMenu.h);
+//   Ctrl+C and Ctrl+V copy and paste (ClipboardActions.h); Ctrl+plus,
+//   Ctrl+minus and Ctrl+0 zoom (WindowZoom.h); other Ctrl combinations are
+//   left alone;
+// - a right click opens the menu: "Undo …" and "Redo …" (HistoryMenu.h),
+//   "About Vexor", "Check for Updates…"
 //   (enabled only when an update feed is configured), "Hide Vexor",
 //   "Key Click" (the setting, toggled), "Quit Vexor".
 class CalculatorView : public QWidget {
@@ -52,6 +57,7 @@ public:
                    QWidget* parent = nullptr);
     ~CalculatorView() override;
 
+    CalculatorModel& model() const { return model_; }
     bool showingBack() const { return showingBack_; }
     // The angle of the turn (0 front, 180 back; between while turning).
     double angle() const { return angle_; }
@@ -106,6 +112,7 @@ private:
     bool badgePressed_ = false;
     bool backPressed_ = false;
     CalculatorModel::HeldComputerKeys held_;
+    HeldKeys heldKeys_;
 };
 
 } // namespace vexor

@@ -5,6 +5,9 @@
 #include "ui/Shapes.h"
 
 #include <QMouseEvent>
+#include <QPainterPath>
+#include <QRegion>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QWindow>
 #include <QTimer>
@@ -13,11 +16,11 @@
 
 namespace vexor {
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow(bool translucent) : translucent_(translucent) {
     setWindowTitle(QStringLiteral("Vexor"));
     setObjectName(QStringLiteral("main"));
     setWindowFlag(Qt::FramelessWindowHint, true);
-    setAttribute(Qt::WA_TranslucentBackground, true);
+    setAttribute(Qt::WA_TranslucentBackground, translucent_);
     shadowTimer_ = new QTimer(this);
     shadowTimer_->setInterval(1000 / 60);
     shadowTimer_->setTimerType(Qt::PreciseTimer);
@@ -32,9 +35,24 @@ MainWindow::MainWindow() {
 void MainWindow::setFace(CalculatorView* face) {
     face_ = face;
     face->setParent(this);
-    face->move(kShadowMargin, kShadowMargin);
-    setFixedSize(face->sizeHint() + QSize(2 * kShadowMargin, 2 * kShadowMargin));
+    face->move(margin(), margin());
+    setFixedSize(face->sizeHint() + QSize(2 * margin(), 2 * margin()));
     setFocusProxy(face);
+}
+
+void MainWindow::setFaceSize(QSize size) {
+    if (face_ == nullptr) return;
+    face_->setFixedSize(size);
+    setFixedSize(size + QSize(2 * margin(), 2 * margin()));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (translucent_ || face_ == nullptr) return;
+    // Shaped to the body's rounded outline, which the window system can do
+    // without compositing.
+    const double radius = face::kBodyRadius * face_->width() / face::kWidth;
+    setMask(QRegion(roundedRectPath(QRectF(rect()), radius).toFillPolygon().toPolygon()));
 }
 
 void MainWindow::refreshShadow(double seconds) {
@@ -52,6 +70,10 @@ bool MainWindow::shadowRefreshing() const { return shadowTimer_->isActive(); }
 void MainWindow::paintEvent(QPaintEvent*) {
     if (face_ == nullptr) return;
     QPainter painter(this);
+    if (!translucent_) {
+        painter.fillRect(rect(), QColor::fromRgbF(0.05f, 0.05f, 0.05f));
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.translate(face_->pos());
     // The shadow follows the visible side of the face, turned and shrunk.

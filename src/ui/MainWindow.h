@@ -9,20 +9,31 @@ namespace vexor {
 
 class CalculatorView;
 
-// The calculator's window, titled "Vexor": frameless and translucent, so
-// that only the face and the shadow drawn around it show; exactly as large
-// as the face plus the shadow's margin, and not resizable. The face is the
-// window's only child and takes the keyboard focus.
+// The calculator's window, titled "Vexor": frameless. Where the window
+// system composites, it is translucent, so that only the face and the
+// shadow drawn around it show, and exactly as large as the face plus the
+// shadow's margin. Without compositing (a margin would show as a black
+// frame) it is opaque, as large as the face alone and shaped to its rounded
+// body; what a turn uncovers shows in the body's darkest grey. The size
+// follows the face's size (WindowZoom.h); the user does not resize it
+// through the window system. The face is the window's only child and takes
+// the keyboard focus.
 class MainWindow : public QWidget {
 public:
     // The margin around the face that holds the drawn shadow.
     static constexpr int kShadowMargin = 24;
 
-    MainWindow();
+    explicit MainWindow(bool translucent = true);
+
+    bool translucent() const { return translucent_; }
+    // The margin around the face: kShadowMargin when translucent, else 0.
+    int margin() const { return translucent_ ? kShadowMargin : 0; }
 
     // Puts the face in the window (the window takes ownership).
     void setFace(CalculatorView* face);
     CalculatorView* face() const { return face_; }
+    // Gives the face a new size and the window the size around it.
+    void setFaceSize(QSize size);
 
     // Redraws the shadow 60 times a second for `seconds`, so that it follows
     // the face while it turns; a later call extends the deadline.
@@ -35,8 +46,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // The margin around the face drags the window too.
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool translucent_;
     CalculatorView* face_ = nullptr;
     QTimer* shadowTimer_ = nullptr;
     QElapsedTimer clock_;

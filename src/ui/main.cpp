@@ -5,13 +5,17 @@
 #include "ui/CalculatorStore.h"
 #include "ui/CalculatorView.h"
 #include "ui/CommandLine.h"
+#include "ui/Compositing.h"
 #include "ui/KeySound.h"
 #include "ui/MainWindow.h"
 #include "ui/QtScheduler.h"
+#include "ui/SingleInstance.h"
 #include "ui/Updater.h"
+#include "ui/WindowZoom.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 
 #include <memory>
@@ -25,6 +29,14 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vexor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vexor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexor.Vexor"));
+
+    // One calculator per user: a second launch shows the running one and
+    // ends. (--help and --version
+    // returned above; a screenshot only draws and never hands over.)
+    vexor::SingleInstance instance;
+    if (command.opensWindow() && !instance.claim()) return 0;
+    // Hidden or closed, the calculator keeps running until it is quit.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     vexor::AppSettings settings;
     auto scheduler = std::make_shared<vexor::QtScheduler>();
@@ -46,7 +58,7 @@ int main(int argc, char* argv[]) {
 
     vexor::FeedUpdater updater(settings.updateFeedUrl());
     vexor::KeySound sound([&settings] { return settings.keyClick(); });
-    vexor::MainWindow window;
+    vexor::MainWindow window(vexor::compositingAvailable());
     vexor::ShellActions actions;
     actions.about = [&window] {
         QApplication::setActiveWindow(&window);
@@ -54,18 +66,28 @@ int main(int argc, char* argv[]) {
                            QStringLiteral("<b>Vexor</b> %1<br>A programmable RPN scientific calculator.")
                                .arg(QStringLiteral(VEXOR_VERSION)));
     };
-    // Without a dock to bring a hidden window back, hiding minimizes.
-    actions.hide = [&window] { window.showMinimized(); };
+    // A later launch of the application brings a hidden calculator back.
+    actions.hide = [&window] { window.hide(); };
     actions.quit = [] { QApplication::quit(); };
     actions.refreshShadow = [&window](double seconds) { window.refreshShadow(seconds); };
     actions.canCheckForUpdates = [&updater] { return updater.canCheckForUpdates(); };
     actions.checkForUpdates = [&updater] { updater.checkForUpdates(); };
-    window.setFace(new vexor::CalculatorView(*model, sound, settings, actions));
+    auto* face = new vexor::CalculatorView(*model, sound, settings, actions);
+    window.setFace(face);
     if (command.action() == vexor::CommandLine::Action::screenshot) {
         const int status = command.writeScreenshot(window);
         delete window.face(); // the face observes the model: it goes first
         return status;
     }
+    QSettings placement;
+    vexor::WindowZoom zoom(window, placement);
+    zoom.addTo(*face);
+    zoom.restore();
+    instance.setActivation([&window] {
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
     window.show();
     window.activateWindow();
     // Messages about the saved calculator wait for the window.

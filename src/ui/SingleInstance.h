@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLocalServer;
+
+namespace vexor {
+
+// One calculator per user. The first instance listens on a local socket
+// whose name holds the user's id; a later launch connects to it, asks it to
+// show its window and ends, so that two calculators never work on the same
+// memory. The socket is the user's alone (owner-only permissions). A socket
+// left behind by a crashed instance is found dead (nothing answers) and
+// taken over.
+class SingleInstance : public QObject {
+public:
+    // `name` is the socket's name; the default, defaultName(), is per user.
+    explicit SingleInstance(QString name = defaultName());
+    ~SingleInstance() override;
+
+    // The socket name of the current user's calculator.
+    static QString defaultName();
+
+    // Becomes the running instance (true), or hands over to the instance
+    // already running (false: it has been asked to show itself and this
+    // launch should end). Waits at most a few seconds for the other side.
+    bool claim();
+
+    // Called in the running instance when a later launch asks it to show.
+    void setActivation(std::function<void()> activate) { activate_ = std::move(activate); }
+
+private:
+    bool handOver();
+    bool listen();
+
+    QString name_;
+    QLocalServer* server_ = nullptr;
+    std::function<void()> activate_;
+};
+
+} // namespace vexor

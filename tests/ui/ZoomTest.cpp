@@ -1,0 +1,154 @@
+// The calculator's size: zoom by keys and menu, resizing by the window's
+// edge with the aspect ratio kept, never larger than the screen, and zoom
+// and position remembered.
+#include "FaceFixture.h"
+
+#include "ui/FaceStyle.h"
+#include "ui/MainWindow.h"
+#include "ui/WindowZoom.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+
+#include <cmath>
+
+namespace vexor::test {
+namespace {
+
+class Zoom : public FaceFixture {
+protected:
+    void SetUp() override {
+        FaceFixture::SetUp();
+        placement = std::make_unique<QSettings>(dir_.filePath(QStringLiteral("placement.ini")), QSettings::IniFormat);
+        open(QRect(0, 0, 3840, 2100));
+    }
+    void TearDown() override {
+        zoom.reset();
+        if (window) {
+            view.release(); // the window owns the face
+            window.reset();
+        }
+        FaceFixture::TearDown();
+    }
+    // A window around the face on a screen whose available area is `area`.
+    void open(QRect area) {
+        screen = area;
+        zoom.reset();
+        if (window) {
+            view.release(); // the window owns the face
+            window.reset();
+            FaceFixture::relaunch();
+        }
+        window = std::make_unique<MainWindow>(true);
+        window->setFace(view.get());
+        zoom = std::make_unique<WindowZoom>(*window, *placement, [this] { return screen; });
+        zoom->addTo(*view);
+        zoom->restore();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void expectFaceAt(double z) {
+        EXPECT_NEAR(zoom->zoom(), z, 1e-9);
+        EXPECT_EQ(view->size(), QSize(static_cast<int>(std::lround(802 * z)), static_cast<int>(std::lround(561.63 * z))));
+        EXPECT_EQ(window->size(), view->size() + QSize(48, 48));
+    }
+
+    std::unique_ptr<QSettings> placement;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<WindowZoom> zoom;
+    QRect screen;
+};
+
+TEST_F(Zoom, ControlPlusMinusAndZeroStepTheZoom) {
+    expectFaceAt(1.0);
+    QTest::keyClick(view.get(), Qt::Key_Plus, Qt::ControlModifier);
+    expectFaceAt(1.25);
+    QTest::keyClick(view.get(), Qt::Key_Equal, Qt::ControlModifier);
+    expectFaceAt(1.5);
+    QTest::keyClick(view.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(view.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(view.get(), Qt::Key_Minus, Qt::ControlModifier);
+    expectFaceAt(0.75);
+    QTest::keyClick(view.get(), Qt::Key_Minus, Qt::ControlModifier); // the smallest step stays
+    expectFaceAt(0.75);
+    QTest::keyClick(view.get(), Qt::Key_0, Qt::ControlModifier);
+    expectFaceAt(1.0);
+    // None of these reached the calculator.
+    EXPECT_EQ(stores, 0);
+}
+
+TEST_F(Zoom, TheZoomMenuOffersTheStepsAndChecksTheCurrentOne) {
+    QMenu* menu = zoom->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(view->contextMenu()->actions().contains(menu->menuAction()));
+    QStringList labels;
+    for (QAction* action : menu->actions()) labels << action->text();
+    EXPECT_EQ(labels, (QStringList{"75 %", "100 %", "125 %", "150 %", "175 %", "200 %"}));
+    menu->actions().at(3)->trigger();
+    expectFaceAt(1.5);
+    EXPECT_TRUE(menu->actions().at(3)->isChecked());
+    EXPECT_FALSE(menu->actions().at(1)->isChecked());
+}
+
+TEST_F(Zoom, ZoomedFaceIsTheSameDrawingScaled) {
+    zoom->setZoom(2.0);
+    // A key is found where the scaled drawing puts it.
+    const QPointF centre = face::keyHitRect(Key::d7).center() * 2.0;
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    EXPECT_EQ(model->calculator().x, Value(DecimalFloat{false, 7000000000, 0}));
+}
+
+TEST_F(Zoom, DraggingTheCornerResizesWithTheAspectRatioKept) {
+    const QPoint topLeft = window->pos();
+    const QPoint corner(window->width() - 3, window->height() - 3);
+    QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, corner);
+    QTest::mouseMove(window.get(), corner + QPoint(401, 30));
+    QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, corner + QPoint(401, 30));
+    EXPECT_NEAR(zoom->zoom(), (802 + 401) / 802.0, 1e-9);
+    EXPECT_NEAR(double(view->width()) / view->height(), 802 / 561.63, 0.003);
+    EXPECT_EQ(window->pos(), topLeft);
+    EXPECT_EQ(stores, 0);
+}
+
+TEST_F(Zoom, DraggingTheLeftEdgeKeepsTheRightEdge) {
+    window->move(1000, 300);
+    const int right = window->x() + window->width();
+    const QPoint edge(2, window->height() / 2);
+    QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, edge);
+    QTest::mouseMove(window.get(), edge + QPoint(-200, 0));
+    QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, edge + QPoint(-200, 0));
+    EXPECT_NEAR(zoom->zoom(), 1002 / 802.0, 1e-9);
+    EXPECT_EQ(window->x() + window->width(), right);
+}
+
+// A scale factor of 2 on a 1600 by 1200 screen leaves 800 by 600 (less a
+// panel) for the window: the first window fits, and no zoom goes beyond.
+TEST_F(Zoom, TheWindowNeverOpensLargerThanTheScreen) {
+    open(QRect(0, 28, 800, 572));
+    EXPECT_LE(window->width(), 800);
+    EXPECT_LE(window->height(), 572);
+    EXPECT_LT(zoom->zoom(), 1.0);
+    EXPECT_TRUE(QRect(0, 28, 800, 572).contains(QRect(window->pos(), window->size())));
+    zoom->setZoom(2.0);
+    EXPECT_LE(window->height(), 572);
+}
+
+TEST_F(Zoom, ZoomAndPositionAreRemembered) {
+    zoom->setZoom(1.5);
+    window->move(321, 123);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return placement->value("windowPosition").toPoint() == QPoint(321, 123); }));
+    open(QRect(0, 0, 3840, 2100)); // a new launch
+    expectFaceAt(1.5);
+    EXPECT_EQ(window->pos(), QPoint(321, 123));
+    // A saved place that is on no screen now is not used.
+    window->move(5000, 4000);
+    QTest::qWait(700);
+    open(QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(window->geometry().center()));
+}
+
+} // namespace
+} // namespace vexor::test
