@@ -95,7 +95,7 @@ std::uint64_t divideDigits(std::uint64_t a, std::uint64_t b) noexcept {
 
 Working divideWorking(const Working& x, const Working& y) {
     if (x.mantissa == 0) return Working{};
-    if (y.mantissa == 0) throw Failure(0);
+    if (y.mantissa == 0) throw Failure();
     const Working a = normalizeWorking(x.negative, x.mantissa, x.exponent);
     const Working b = normalizeWorking(y.negative, y.mantissa, y.exponent);
     const bool negative = a.negative != b.negative;
