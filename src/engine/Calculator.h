@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ErrorCode.h"
 #include "engine/Key.h"
 #include "engine/Op.h"
 #include "engine/Value.h"
@@ -82,24 +83,12 @@ struct Calculator {
         friend bool operator==(const Transient&, const Transient&) = default;
     };
 
-    // The error an engine operation raises. The code is the number the error
-    // display shows:
-    //   0 improper mathematical operation (every numeric failure)
-    //   1 improper matrix use (a descriptor where a number is needed)
-    //   2 improper statistics operation
-    //   3 improper register number or element
-    //   4 improper line number or label; program memory full
-    //   5 subroutine nesting too deep
-    //   6 improper flag number
-    //   7 recursive SOLVE or integration
-    //   8 no root found
-    //  10 insufficient memory
-    //  11 improper matrix argument
-    // Code 9 is never raised. Only the keyboard dispatcher and the program
-    // step catch it.
+    // The error an engine operation raises (ErrorCode names them). `code` is
+    // the number the error display shows. Only the keyboard dispatcher and the
+    // program step catch it.
     struct CalcError : std::exception {
         int code = 0;
-        explicit CalcError(int errorCode) noexcept : code(errorCode) {}
+        explicit CalcError(ErrorCode error) noexcept : code(errorNumber(error)) {}
         const char* what() const noexcept override { return "calculator error"; }
     };
 
@@ -145,7 +134,7 @@ struct Calculator {
     NumberEntry entry;
     bool liftEnabled = true;
     bool keepsImaginary = false;
-    std::optional<int> error;                      // the error code on display
+    std::optional<int> error;                      // the error number on display (ErrorCode)
     bool powerError = false;                       // " Pr Error" until the next key
     std::optional<Transient> transient;
     std::optional<HeldAction> heldAction;

@@ -12,7 +12,7 @@ void setComplexMode(Calculator& c, bool on) {
     if (c.flags[8] == on) return;
     // The imaginary stack lives in the pool: its five registers must be free
     // before the mode starts.
-    if (on && freeRegisters(c) < kImaginaryStackRegisters) throw Calculator::CalcError(10);
+    if (on && freeRegisters(c) < kImaginaryStackRegisters) throw Calculator::CalcError(ErrorCode::insufficientMemory);
     c.xi = DecimalFloat::zero();
     c.yi = DecimalFloat::zero();
     c.zi = DecimalFloat::zero();

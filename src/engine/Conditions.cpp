@@ -6,7 +6,7 @@ namespace {
 
 const DecimalFloat& numberOrMatrixError(const Value& value) {
     const DecimalFloat* number = value.number();
-    if (number == nullptr) throw Calculator::CalcError(1);
+    if (number == nullptr) throw Calculator::CalcError(ErrorCode::improperMatrixUse);
     return *number;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/FunctionTable.h"
 #include "engine/Owners.h"
 #include "engine/ReturnStack.h"
 #include "engine/Stack.h"
@@ -10,53 +11,6 @@
 namespace vexor {
 
 namespace {
-
-// What a successful operation does to stack lift.
-enum class Lift { enabled, unchanged, disabled };
-
-Lift liftAfterFunction(Fn fn) noexcept {
-    switch (fn) {
-    case Fn::runStop: case Fn::pse: case Fn::clearSigma: case Fn::clearReg:
-    case Fn::deg: case Fn::rad: case Fn::grad:
-        return Lift::unchanged;
-    case Fn::sigmaPlus: case Fn::sigmaMinus:
-        return Lift::disabled;
-    default:
-        return Lift::enabled;
-    }
-}
-
-bool isStatistics(Fn fn) noexcept {
-    switch (fn) {
-    case Fn::sigmaPlus: case Fn::sigmaMinus: case Fn::mean: case Fn::standardDeviation:
-    case Fn::linearRegression: case Fn::yHat:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isProgramControl(Fn fn) noexcept {
-    switch (fn) {
-    case Fn::runStop: case Fn::pse: case Fn::rtn: case Fn::xLessEqualY: case Fn::xEqualZero:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void executeFn(Calculator& c, Fn fn, bool inProgram) {
-    switch (fn) {
-    case Fn::rollDown: rollDown(c); return;
-    case Fn::rollUp: rollUp(c); return;
-    case Fn::swap: swapXY(c); return;
-    case Fn::lastX: recallLastX(c); return;
-    default: break;
-    }
-    if (isStatistics(fn)) executeStatistics(c, fn);
-    else if (isProgramControl(fn)) executeProgramControl(c, Op::Fn{fn}, inProgram);
-    else executeFunction(c, fn, inProgram);
-}
 
 bool dimensionsRegisters(const Dimension& d) noexcept {
     return std::holds_alternative<Dimension::Registers>(d.base());
@@ -85,8 +39,8 @@ Lift dispatch(Calculator& c, const Op& op, bool inProgram, bool user) {
                 clearX(c);
                 return Lift::unchanged; // likewise CLx
             } else if constexpr (std::is_same_v<O, Op::Fn>) {
-                executeFn(c, o.function, inProgram);
-                return liftAfterFunction(o.function);
+                executeFunction(c, o.function, inProgram);
+                return fnBehaviour(o.function).lift;
             } else if constexpr (std::is_same_v<O, Op::Sto> || std::is_same_v<O, Op::Rcl> ||
                                  std::is_same_v<O, Op::Exchange> || std::is_same_v<O, Op::Dse> ||
                                  std::is_same_v<O, Op::Isg>) {
@@ -187,7 +141,7 @@ bool performKeyboardOwn(Calculator& c, const Op& op) {
                 backspace(c);
             } else if constexpr (std::is_same_v<O, Op::GotoLine>) {
                 c.entering = false;
-                if (o.line < 0 || o.line > static_cast<int>(c.program.size())) throw Calculator::CalcError(4);
+                if (o.line < 0 || o.line > static_cast<int>(c.program.size())) throw Calculator::CalcError(ErrorCode::improperLineOrLabel);
                 c.pc = o.line;
             } else if constexpr (std::is_same_v<O, Op::ProgramMode>) {
                 c.entering = false;
@@ -209,7 +163,7 @@ bool performKeyboardOwn(Calculator& c, const Op& op) {
                 c.userMode = !c.userMode;
             } else if constexpr (std::is_same_v<O, Op::Imaginary>) {
                 c.entering = false;
-                if (!c.flags[8]) throw Calculator::CalcError(3);
+                if (!c.flags[8]) throw Calculator::CalcError(ErrorCode::improperRegister);
                 c.transient = Calculator::Transient::Imaginary{};
             } else {
                 return false;
@@ -243,8 +197,8 @@ void performKeyboard(Calculator& c, const Op& op) {
     } catch (const Calculator::CalcError& error) {
         c.error = error.code;
         c.entering = false;
-    } catch (const Firmware::Failure& failure) {
-        c.error = failure.code;
+    } catch (const Firmware::Failure&) {
+        c.error = errorNumber(ErrorCode::improperMathematics);
         c.entering = false;
     }
 }

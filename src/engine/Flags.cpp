@@ -14,14 +14,14 @@ constexpr int kComplexFlag = 8;
 
 int flagNumber(const Calculator& c, std::optional<int> flag) {
     if (flag) {
-        if (*flag < 0 || *flag >= Calculator::kFlagCount) throw Calculator::CalcError(6);
+        if (*flag < 0 || *flag >= Calculator::kFlagCount) throw Calculator::CalcError(ErrorCode::improperFlag);
         return *flag;
     }
     const DecimalFloat* i = c.indexRegister.number();
-    if (i == nullptr) throw Calculator::CalcError(1);
+    if (i == nullptr) throw Calculator::CalcError(ErrorCode::improperMatrixUse);
     const std::optional<std::int64_t> magnitude = DecimalFloat::integerMagnitude(*i);
-    if (!magnitude) throw Calculator::CalcError(3);
-    if (*magnitude >= Calculator::kFlagCount) throw Calculator::CalcError(6);
+    if (!magnitude) throw Calculator::CalcError(ErrorCode::improperRegister);
+    if (*magnitude >= Calculator::kFlagCount) throw Calculator::CalcError(ErrorCode::improperFlag);
     return static_cast<int>(*magnitude);
 }
 

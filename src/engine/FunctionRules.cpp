@@ -4,13 +4,13 @@ namespace vexor {
 
 const DecimalFloat& numberInX(const Calculator& c) {
     const DecimalFloat* x = c.x.number();
-    if (x == nullptr) throw Calculator::CalcError(1);
+    if (x == nullptr) throw Calculator::CalcError(ErrorCode::improperMatrixUse);
     return *x;
 }
 
 const DecimalFloat& numberInY(const Calculator& c) {
     const DecimalFloat* y = c.y.number();
-    if (y == nullptr) throw Calculator::CalcError(1);
+    if (y == nullptr) throw Calculator::CalcError(ErrorCode::improperMatrixUse);
     return *y;
 }
 

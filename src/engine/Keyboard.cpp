@@ -141,7 +141,9 @@ bool press(Calculator& c, Key key) {
         return true;
     }
     if (c.running) {
+        // A key stops the program and ends the number it was keying in.
         c.running = false;
+        c.entering = false;
         return true;
     }
     return collect(c, key);

@@ -25,7 +25,7 @@ int findLabel(const Calculator& c, int label) {
     for (int line = 1; line < start; ++line) {
         if (isLabel(c.program[static_cast<std::size_t>(line - 1)], label)) return line;
     }
-    throw Calculator::CalcError(4);
+    throw Calculator::CalcError(ErrorCode::improperLineOrLabel);
 }
 
 int jumpTarget(const Calculator& c, std::optional<int> label) {
@@ -36,14 +36,14 @@ int jumpTarget(const Calculator& c, std::optional<int> label) {
 
     const DecimalFloat& i = *c.indexRegister.number();
     const std::optional<std::int64_t> magnitude = DecimalFloat::integerMagnitude(i);
-    if (!magnitude) throw Calculator::CalcError(4);
+    if (!magnitude) throw Calculator::CalcError(ErrorCode::improperLineOrLabel);
     const std::int64_t count = static_cast<std::int64_t>(c.program.size());
     if (i.negative && *magnitude != 0) {
         // A negative I names a line directly.
-        if (*magnitude > count) throw Calculator::CalcError(4);
+        if (*magnitude > count) throw Calculator::CalcError(ErrorCode::improperLineOrLabel);
         return static_cast<int>(*magnitude);
     }
-    if (*magnitude > kHighestLabel) throw Calculator::CalcError(4);
+    if (*magnitude > kHighestLabel) throw Calculator::CalcError(ErrorCode::improperLineOrLabel);
     return findLabel(c, static_cast<int>(*magnitude));
 }
 

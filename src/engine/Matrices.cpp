@@ -22,9 +22,7 @@ void executeMatrixOperation(Calculator& c, const Op& op, bool inProgram, bool) {
     std::visit(
         [&](const auto& o) {
             using O = std::decay_t<decltype(o)>;
-            if constexpr (std::is_same_v<O, Op::Fn>) {
-                matrixFunction(c, o.function, inProgram);
-            } else if constexpr (std::is_same_v<O, Op::Dim>) {
+            if constexpr (std::is_same_v<O, Op::Dim>) {
                 dimensionMatrix(c, dimensionedMatrix(c, o.dimension));
             } else if constexpr (std::is_same_v<O, Op::RclDim>) {
                 recallDimensions(c, dimensionedMatrix(c, o.dimension));

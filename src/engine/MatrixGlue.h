@@ -34,9 +34,8 @@ void accessElement(Calculator& c, std::optional<int> matrix, bool store, bool in
 void clearMatrices(Calculator& c);
 void resetRowAndColumn(Calculator& c);
 
-// MatrixOperations.cpp: the functions with a descriptor operand (arithmetic
-// keys, 1/x, Py,x and Cy,x), MATRIX 2 to 9 and CHS of a descriptor.
-void matrixFunction(Calculator& c, Fn fn, bool inProgram);
+// MatrixOperations.cpp: MATRIX 2 to 9 and CHS of a descriptor (the functions
+// with a descriptor operand are in Owners.h).
 void matrixTransformOrProduct(Calculator& c, int function, bool inProgram);
 void negateMatrix(Calculator& c);
 

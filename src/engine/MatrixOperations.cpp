@@ -1,5 +1,6 @@
 #include "engine/FunctionRules.h"
 #include "engine/MatrixGlue.h"
+#include "engine/Owners.h"
 #include "engine/Skip.h"
 #include "matrix/Decomposition.h"
 #include "matrix/Elementwise.h"
@@ -51,15 +52,6 @@ void replaceX(Calculator& c, const Value& value) {
     c.x = value;
 }
 
-ElementOperator elementOperator(Fn fn) {
-    switch (fn) {
-    case Fn::add: return ElementOperator::add;
-    case Fn::subtract: return ElementOperator::subtract;
-    case Fn::multiply: return ElementOperator::multiply;
-    default: return ElementOperator::divide;
-    }
-}
-
 // A 1 x 1 matrix whose element is zero: dividing by it stores a result and
 // then fails.
 bool isZeroOneByOne(const Matrix& m) { return m.rows == 1 && m.columns == 1 && m.elements[0].isZero(); }
@@ -70,32 +62,32 @@ void storeResultWithOverflow(Calculator& c, MatrixResult r) {
 }
 
 // Y and X both name matrices.
-void matrixWithMatrix(Calculator& c, Fn fn) {
+void matrixWithMatrix(Calculator& c, ElementOperator op) {
     const int yk = c.y.matrixIndex();
     const int xk = c.x.matrixIndex();
     const Matrix& y = matrixAt(c, yk);
     const Matrix& x = matrixAt(c, xk);
-    switch (fn) {
-    case Fn::add: case Fn::subtract:
-        if (y.rows != x.rows || y.columns != x.columns) throw CalcError(11);
-        storeResultWithOverflow(c, combineMatrices(y, x, elementOperator(fn)));
+    switch (op) {
+    case ElementOperator::add: case ElementOperator::subtract:
+        if (y.rows != x.rows || y.columns != x.columns) throw CalcError(ErrorCode::improperMatrixArgument);
+        storeResultWithOverflow(c, combineMatrices(y, x, op));
         return;
-    case Fn::multiply:
-        if (x.rows != y.columns || c.resultMatrix == xk || c.resultMatrix == yk) throw CalcError(11);
+    case ElementOperator::multiply:
+        if (x.rows != y.columns || c.resultMatrix == xk || c.resultMatrix == yk) throw CalcError(ErrorCode::improperMatrixArgument);
         requireRoomFor(c, c.resultMatrix, elementCount(y.rows, x.columns));
         storeResult(c, product(y, x));
         return;
-    default:
+    case ElementOperator::divide:
         break;
     }
     // Y / X is the solution of the system A(X) . result = A(Y); A(X) keeps
     // its decomposition, so a second division by it starts from there.
-    if (!isSquare(x) || y.rows != x.rows || c.resultMatrix == xk) throw CalcError(11);
+    if (!isSquare(x) || y.rows != x.rows || c.resultMatrix == xk) throw CalcError(ErrorCode::improperMatrixArgument);
     if (isZeroOneByOne(x)) {
         Matrix copy = y;
         copy.pivots.reset();
         storeResult(c, std::move(copy));
-        throw CalcError(0);
+        throw CalcError(ErrorCode::improperMathematics);
     }
     requireRoomFor(c, c.resultMatrix, static_cast<int>(y.elements.size()));
     const Decomposition lu = decompose(x);
@@ -105,65 +97,34 @@ void matrixWithMatrix(Calculator& c, Fn fn) {
 }
 
 // Y names a matrix, X holds a number.
-void matrixWithNumber(Calculator& c, Fn fn) {
+void matrixWithNumber(Calculator& c, ElementOperator op) {
     const Matrix& y = matrixAt(c, c.y.matrixIndex());
     const DecimalFloat& x = *c.x.number();
-    if (fn == Fn::divide && x.isZero()) throw CalcError(0);
+    if (op == ElementOperator::divide && x.isZero()) throw CalcError(ErrorCode::improperMathematics);
     requireRoomFor(c, c.resultMatrix, static_cast<int>(y.elements.size()));
-    storeResultWithOverflow(c, combineWithNumber(y, x, elementOperator(fn)));
+    storeResultWithOverflow(c, combineWithNumber(y, x, op));
 }
 
 // Y holds a number, X names a matrix; y / X is y times the inverse of X.
-void numberWithMatrix(Calculator& c, Fn fn) {
+void numberWithMatrix(Calculator& c, ElementOperator op) {
     const DecimalFloat& y = *c.y.number();
     const Matrix& x = matrixAt(c, c.x.matrixIndex());
-    if (fn != Fn::divide) {
+    if (op != ElementOperator::divide) {
         requireRoomFor(c, c.resultMatrix, static_cast<int>(x.elements.size()));
-        storeResultWithOverflow(c, combineNumberWith(y, x, elementOperator(fn)));
+        storeResultWithOverflow(c, combineNumberWith(y, x, op));
         return;
     }
-    if (!isSquare(x)) throw CalcError(11);
+    if (!isSquare(x)) throw CalcError(ErrorCode::improperMatrixArgument);
     if (isZeroOneByOne(x)) {
         Matrix zero;
         zero.rows = 1;
         zero.columns = 1;
         zero.elements = {DecimalFloat::zero()};
         storeResult(c, std::move(zero));
-        throw CalcError(0);
+        throw CalcError(ErrorCode::improperMathematics);
     }
     requireRoomFor(c, c.resultMatrix, static_cast<int>(x.elements.size()));
     storeResult(c, inverseWith(decompose(x), y));
-}
-
-// The four arithmetic keys with a descriptor in X or Y. Keyed, the result
-// matrix's descriptor shows while the key is held, also when the operation
-// fails; only a matrix divided by the number 0 shows its error at once. A
-// line carried out by SST runs at the key's release, when nothing is held
-// any more, so it shows nothing either.
-void matrixArithmetic(Calculator& c, Fn fn, bool inProgram) {
-    const bool yMatrix = !c.y.isNumber();
-    const bool xMatrix = !c.x.isNumber();
-    const bool divisionByZero = fn == Fn::divide && yMatrix && !xMatrix && c.x.number()->isZero();
-    if (!inProgram && !divisionByZero) showResultDescriptor(c);
-    if (yMatrix && xMatrix) matrixWithMatrix(c, fn);
-    else if (yMatrix) matrixWithNumber(c, fn);
-    else numberWithMatrix(c, fn);
-    dropToResult(c);
-}
-
-// 1/x of a descriptor: the inverse goes to the result matrix; A(X) itself is
-// decomposed on a copy and stays as it was.
-void matrixInverse(Calculator& c, bool inProgram) {
-    const Matrix& x = matrixAt(c, c.x.matrixIndex());
-    if (!isSquare(x)) throw CalcError(11);
-    const Calculator::Transient before =
-        Calculator::Transient::Descriptor{c.resultMatrix, matrixAt(c, c.resultMatrix).rows,
-                                          matrixAt(c, c.resultMatrix).columns,
-                                          matrixAt(c, c.resultMatrix).pivots.has_value()};
-    requireRoomFor(c, c.resultMatrix, static_cast<int>(x.elements.size()));
-    storeResult(c, inverseWith(decompose(x), DecimalFloat::one()));
-    replaceX(c, Value::descriptor(c.resultMatrix));
-    if (!inProgram) c.transient = before;
 }
 
 // Replaces the matrix named in X by a rearrangement of it, in place; only
@@ -171,9 +132,9 @@ void matrixInverse(Calculator& c, bool inProgram) {
 template <typename Transform>
 void transformInX(Calculator& c, bool evenRows, bool evenColumns, Transform transform) {
     const int k = c.x.matrixIndex();
-    if (k < 0) throw CalcError(11);
+    if (k < 0) throw CalcError(ErrorCode::improperMatrixArgument);
     const Matrix& m = matrixAt(c, k);
-    if ((evenRows && m.rows % 2 != 0) || (evenColumns && m.columns % 2 != 0)) throw CalcError(11);
+    if ((evenRows && m.rows % 2 != 0) || (evenColumns && m.columns % 2 != 0)) throw CalcError(ErrorCode::improperMatrixArgument);
     Matrix changed = transform(m);
     requireRoomFor(c, k, static_cast<int>(changed.elements.size()));
     matrixAt(c, k) = std::move(changed);
@@ -183,14 +144,14 @@ void transformInX(Calculator& c, bool evenRows, bool evenColumns, Transform tran
 void requireTwoOperands(const Calculator& c) {
     const int yk = c.y.matrixIndex();
     const int xk = c.x.matrixIndex();
-    if (yk < 0 || xk < 0 || c.resultMatrix == yk || c.resultMatrix == xk) throw CalcError(11);
+    if (yk < 0 || xk < 0 || c.resultMatrix == yk || c.resultMatrix == xk) throw CalcError(ErrorCode::improperMatrixArgument);
 }
 
 void transposedProductOperation(Calculator& c) {
     requireTwoOperands(c);
     const Matrix& y = matrixAt(c, c.y.matrixIndex());
     const Matrix& x = matrixAt(c, c.x.matrixIndex());
-    if (y.rows != x.rows) throw CalcError(11);
+    if (y.rows != x.rows) throw CalcError(ErrorCode::improperMatrixArgument);
     requireRoomFor(c, c.resultMatrix, elementCount(y.columns, x.columns));
     storeResult(c, transposedProduct(y, x));
 }
@@ -200,7 +161,7 @@ void residualOperation(Calculator& c) {
     const Matrix& y = matrixAt(c, c.y.matrixIndex());
     const Matrix& x = matrixAt(c, c.x.matrixIndex());
     const Matrix& r = matrixAt(c, c.resultMatrix);
-    if (y.columns != x.rows || r.rows != y.rows || r.columns != x.columns) throw CalcError(11);
+    if (y.columns != x.rows || r.rows != y.rows || r.columns != x.columns) throw CalcError(ErrorCode::improperMatrixArgument);
     storeResultWithOverflow(c, residual(r, y, x));
 }
 
@@ -223,9 +184,9 @@ void normOperation(Calculator& c, bool frobenius, bool inProgram) {
 // MATRIX 9: the determinant into X; the result matrix receives the LU form.
 void determinantOperation(Calculator& c) {
     const int k = c.x.matrixIndex();
-    if (k < 0) throw CalcError(11);
+    if (k < 0) throw CalcError(ErrorCode::improperMatrixArgument);
     const Matrix& m = matrixAt(c, k);
-    if (!isSquare(m)) throw CalcError(11);
+    if (!isSquare(m)) throw CalcError(ErrorCode::improperMatrixArgument);
     requireRoomFor(c, c.resultMatrix, static_cast<int>(m.elements.size()));
     const Decomposition lu = decompose(m);
     const DecimalFloat determinant = determinantOf(lu);
@@ -235,24 +196,40 @@ void determinantOperation(Calculator& c) {
 
 } // namespace
 
-void matrixFunction(Calculator& c, Fn fn, bool inProgram) {
-    switch (fn) {
-    case Fn::add: case Fn::subtract: case Fn::multiply: case Fn::divide:
-        matrixArithmetic(c, fn, inProgram);
-        return;
-    case Fn::reciprocal:
-        matrixInverse(c, inProgram);
-        return;
-    case Fn::permutations:
-        transformInX(c, false, true, complexToPartitioned);
-        return;
-    case Fn::combinations:
-        transformInX(c, true, false, partitionedToComplex);
-        return;
-    default:
-        throw CalcError(1);
-    }
+// The four arithmetic keys with a descriptor in X or Y. Keyed, the result
+// matrix's descriptor shows while the key is held, also when the operation
+// fails; only a matrix divided by the number 0 shows its error at once. A
+// line carried out by SST runs at the key's release, when nothing is held
+// any more, so it shows nothing either.
+void matrixArithmetic(Calculator& c, ElementOperator op, bool inProgram) {
+    const bool yMatrix = !c.y.isNumber();
+    const bool xMatrix = !c.x.isNumber();
+    const bool divisionByZero = op == ElementOperator::divide && yMatrix && !xMatrix && c.x.number()->isZero();
+    if (!inProgram && !divisionByZero) showResultDescriptor(c);
+    if (yMatrix && xMatrix) matrixWithMatrix(c, op);
+    else if (yMatrix) matrixWithNumber(c, op);
+    else numberWithMatrix(c, op);
+    dropToResult(c);
 }
+
+// 1/x of a descriptor: the inverse goes to the result matrix; A(X) itself is
+// decomposed on a copy and stays as it was.
+void matrixInverse(Calculator& c, bool inProgram) {
+    const Matrix& x = matrixAt(c, c.x.matrixIndex());
+    if (!isSquare(x)) throw CalcError(ErrorCode::improperMatrixArgument);
+    const Calculator::Transient before =
+        Calculator::Transient::Descriptor{c.resultMatrix, matrixAt(c, c.resultMatrix).rows,
+                                          matrixAt(c, c.resultMatrix).columns,
+                                          matrixAt(c, c.resultMatrix).pivots.has_value()};
+    requireRoomFor(c, c.resultMatrix, static_cast<int>(x.elements.size()));
+    storeResult(c, inverseWith(decompose(x), DecimalFloat::one()));
+    replaceX(c, Value::descriptor(c.resultMatrix));
+    if (!inProgram) c.transient = before;
+}
+
+void matrixToPartitioned(Calculator& c) { transformInX(c, false, true, complexToPartitioned); }
+
+void matrixToComplex(Calculator& c) { transformInX(c, true, false, partitionedToComplex); }
 
 void matrixTransformOrProduct(Calculator& c, int function, bool inProgram) {
     // MATRIX 5, 6 and 9 show the result's descriptor as it was, while the

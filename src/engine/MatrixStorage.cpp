@@ -12,11 +12,11 @@ using CalcError = Calculator::CalcError;
 
 DecimalFloat wholeNumber(int n) { return DecimalFloat::normalize(false, static_cast<UInt128>(n), 0).value; }
 
-// The integer part of the magnitude of a stack value: a descriptor is error
-// 1, a value too large to convert is `failure`.
-std::int64_t integerOf(const Value& v, int failure) {
+// The integer part of the magnitude of a stack value: a descriptor is
+// improper matrix use, a value too large to convert is `failure`.
+std::int64_t integerOf(const Value& v, ErrorCode failure) {
     const DecimalFloat* number = v.number();
-    if (number == nullptr) throw CalcError(1);
+    if (number == nullptr) throw CalcError(ErrorCode::improperMatrixUse);
     const std::optional<std::int64_t> n = DecimalFloat::integerMagnitude(*number);
     if (!n) throw CalcError(failure);
     return *n;
@@ -26,22 +26,22 @@ std::int64_t integerOf(const Value& v, int failure) {
 
 int matrixInIndex(const Calculator& c) {
     const int k = c.indexRegister.matrixIndex();
-    if (k < 0) throw CalcError(11);
+    if (k < 0) throw CalcError(ErrorCode::improperMatrixArgument);
     return k;
 }
 
 void requireRoomFor(const Calculator& c, int k, int elements) {
     const int growth = elements - static_cast<int>(matrixAt(c, k).elements.size());
-    if (growth > 0 && growth > freeRegisters(c)) throw CalcError(10);
+    if (growth > 0 && growth > freeRegisters(c)) throw CalcError(ErrorCode::insufficientMemory);
 }
 
 // DIM: rows from Y, columns from X. The elements keep their row-order
 // sequence, not their positions; new ones are zero. A zero dimension empties
 // the matrix and frees its registers.
 void dimensionMatrix(Calculator& c, int k) {
-    const std::int64_t rows = integerOf(c.y, 10);
-    const std::int64_t columns = integerOf(c.x, 10);
-    if (rows > Matrix::kMaxDimension || columns > Matrix::kMaxDimension) throw CalcError(10);
+    const std::int64_t rows = integerOf(c.y, ErrorCode::insufficientMemory);
+    const std::int64_t columns = integerOf(c.x, ErrorCode::insufficientMemory);
+    if (rows > Matrix::kMaxDimension || columns > Matrix::kMaxDimension) throw CalcError(ErrorCode::insufficientMemory);
     const int count = static_cast<int>(rows * columns);
     requireRoomFor(c, k, count);
     Matrix& m = matrixAt(c, k);
@@ -81,7 +81,7 @@ void pushDescriptor(Calculator& c, int k) { push(c, Value::descriptor(k), Decima
 
 void storeResultMatrix(Calculator& c) {
     const int k = c.x.matrixIndex();
-    if (k < 0) throw CalcError(11);
+    if (k < 0) throw CalcError(ErrorCode::improperMatrixArgument);
     c.resultMatrix = k;
 }
 
@@ -91,13 +91,13 @@ void storeResultMatrix(Calculator& c) {
 void accessElement(Calculator& c, std::optional<int> matrix, bool store, bool inProgram) {
     const int k = matrix ? *matrix : matrixInIndex(c);
     const Matrix& m = matrixAt(c, k);
-    const std::int64_t row = integerOf(c.y, 3);
-    const std::int64_t column = integerOf(c.x, 3);
-    if (row < 1 || column < 1 || row > m.rows || column > m.columns) throw CalcError(3);
+    const std::int64_t row = integerOf(c.y, ErrorCode::improperRegister);
+    const std::int64_t column = integerOf(c.x, ErrorCode::improperRegister);
+    if (row < 1 || column < 1 || row > m.rows || column > m.columns) throw CalcError(ErrorCode::improperRegister);
     const std::size_t at = static_cast<std::size_t>((row - 1) * m.columns + (column - 1));
     if (store) {
         const DecimalFloat* value = c.z.number();
-        if (value == nullptr) throw CalcError(1);
+        if (value == nullptr) throw CalcError(ErrorCode::improperMatrixUse);
         matrixAt(c, k).elements[at] = *value;
         c.x = c.z;
         c.y = c.t;
@@ -121,7 +121,7 @@ void clearMatrices(Calculator& c) {
 }
 
 void resetRowAndColumn(Calculator& c) {
-    if (c.dataRegisters < 1) throw CalcError(3);
+    if (c.dataRegisters < 1) throw CalcError(ErrorCode::improperRegister);
     c.registers[0] = Value(DecimalFloat::one());
     c.registers[1] = Value(DecimalFloat::one());
 }

@@ -24,46 +24,41 @@ int lineToRunFrom(const Calculator& c) noexcept {
     return c.program.empty() ? 0 : 1;
 }
 
-void executeControlFunction(Calculator& c, Fn fn, bool inProgram) {
-    switch (fn) {
-    case Fn::rtn:
-        if (inProgram) {
-            returnFromSubroutine(c);
-        } else {
-            // RTN keyed: back to the top of memory, nothing pending.
-            c.pc = 0;
-            forgetPendingReturns(c);
-        }
-        return;
-    case Fn::runStop:
-        // In a program R/S stops it; `pc` already points at the next line, so
-        // a second R/S continues there.
-        if (inProgram) c.running = false;
-        return;
-    case Fn::pse:
-        if (inProgram) c.pausing = true;
-        return;
-    case Fn::xLessEqualY:
-        if (!xLessEqualY(c)) skipNextLine(c, inProgram);
-        return;
-    case Fn::xEqualZero:
-        if (!xEqualZero(c)) skipNextLine(c, inProgram);
-        return;
-    default:
-        // The dispatcher sends only the five functions above.
-        return;
+} // namespace
+
+void returnFunction(Calculator& c, bool inProgram) {
+    if (inProgram) {
+        returnFromSubroutine(c);
+    } else {
+        // RTN keyed: back to the top of memory, nothing pending.
+        c.pc = 0;
+        forgetPendingReturns(c);
     }
 }
 
-} // namespace
+// In a program R/S stops it; `pc` already points at the next line, so a
+// second R/S continues there. Keyed, the keyboard dispatcher starts the run.
+void runStopFunction(Calculator& c, bool inProgram) {
+    if (inProgram) c.running = false;
+}
+
+void pauseFunction(Calculator& c, bool inProgram) {
+    if (inProgram) c.pausing = true;
+}
+
+void testXLessEqualY(Calculator& c, bool inProgram) {
+    if (!xLessEqualY(c)) skipNextLine(c, inProgram);
+}
+
+void testXEqualZero(Calculator& c, bool inProgram) {
+    if (!xEqualZero(c)) skipNextLine(c, inProgram);
+}
 
 void executeProgramControl(Calculator& c, const Op& op, bool inProgram) {
     std::visit(
         [&](const auto& o) {
             using O = std::decay_t<decltype(o)>;
-            if constexpr (std::is_same_v<O, Op::Fn>) {
-                executeControlFunction(c, o.function, inProgram);
-            } else if constexpr (std::is_same_v<O, Op::Label>) {
+            if constexpr (std::is_same_v<O, Op::Label>) {
                 // A label only marks its line.
             } else if constexpr (std::is_same_v<O, Op::Gto>) {
                 c.pc = jumpTarget(c, o.label);
@@ -128,6 +123,7 @@ void runModeProgramKey(Calculator& c, const Op& op) {
 
 void programStep(Calculator& c) {
     c.pausing = false;
+    const bool wasRunning = c.running;
     const int count = lineCount(c);
     if (c.pc <= 0) c.pc = 1;
     int line = 0;
@@ -143,15 +139,20 @@ void programStep(Calculator& c) {
         }
     } catch (const Calculator::CalcError& error) {
         c.error = error.code;
-    } catch (const Firmware::Failure& failure) {
-        c.error = failure.code;
+    } catch (const Firmware::Failure&) {
+        c.error = errorNumber(ErrorCode::improperMathematics);
     }
     if (c.error) {
         // The program stops on the failing line, so that program mode shows it.
         c.pc = std::min(line != 0 ? line : c.pc, count);
         c.running = false;
-        c.entering = false;
     }
+    // A program that stops (R/S, a return to the keyboard, running past the
+    // end, an error) ends the number it was keying in, so that the display
+    // shows it formatted and the next digit starts a new one. A step taken
+    // with SST leaves the entry open, and so does a pause.
+    if (wasRunning && !c.running) c.entering = false;
+    if (c.error) c.entering = false;
 }
 
 } // namespace vexor

@@ -13,7 +13,7 @@ using CalcError = Calculator::CalcError;
 // sign; too large raises error 3.
 int truncatedInteger(const DecimalFloat& x) {
     const std::optional<std::int64_t> whole = DecimalFloat::integerMagnitude(x);
-    if (!whole || *whole > INT_MAX) throw CalcError(3);
+    if (!whole || *whole > INT_MAX) throw CalcError(ErrorCode::improperRegister);
     const int magnitude = static_cast<int>(*whole);
     return x.negative ? -magnitude : magnitude;
 }
@@ -21,12 +21,12 @@ int truncatedInteger(const DecimalFloat& x) {
 // The row or column register, which must hold a number.
 int addressRegister(const Calculator& c, int reg) {
     const DecimalFloat* value = c.registers[static_cast<std::size_t>(reg)].number();
-    if (value == nullptr) throw CalcError(1);
+    if (value == nullptr) throw CalcError(ErrorCode::improperMatrixUse);
     return truncatedInteger(*value);
 }
 
 StorageLocation storage(const Calculator& c, std::int64_t number) {
-    if (number < 0 || number > c.dataRegisters) throw CalcError(3);
+    if (number < 0 || number > c.dataRegisters) throw CalcError(ErrorCode::improperRegister);
     return {StorageLocation::Kind::storage, static_cast<int>(number), 0, 0};
 }
 
@@ -34,7 +34,7 @@ StorageLocation storage(const Calculator& c, std::int64_t number) {
 
 int indexMagnitude(const Calculator& c) {
     const DecimalFloat* i = c.indexRegister.number();
-    if (i == nullptr) throw CalcError(1);
+    if (i == nullptr) throw CalcError(ErrorCode::improperMatrixUse);
     const int value = truncatedInteger(*i);
     return value < 0 ? -value : value;
 }
@@ -45,7 +45,7 @@ StorageLocation elementLocation(const Calculator& c, int matrix) {
     // range is looked at.
     const int row = addressRegister(c, 0);
     const int column = addressRegister(c, 1);
-    if (row < 1 || row > m.rows || column < 1 || column > m.columns) throw CalcError(3);
+    if (row < 1 || row > m.rows || column < 1 || column > m.columns) throw CalcError(ErrorCode::improperRegister);
     return {StorageLocation::Kind::element, matrix, row, column};
 }
 
@@ -60,7 +60,7 @@ StorageLocation resolveRegister(const Calculator& c, const Register& reg) {
         if (matrix >= 0) return elementLocation(c, matrix);
         const DecimalFloat& i = *c.indexRegister.number();
         const std::optional<std::int64_t> whole = DecimalFloat::integerMagnitude(i);
-        if (!whole) throw CalcError(3);
+        if (!whole) throw CalcError(ErrorCode::improperRegister);
         return storage(c, *whole);
     }
     default:
@@ -93,7 +93,7 @@ void writeLocation(Calculator& c, const StorageLocation& location, const Value& 
         break;
     }
     const DecimalFloat* number = value.number();
-    if (number == nullptr) throw CalcError(1);
+    if (number == nullptr) throw CalcError(ErrorCode::improperMatrixUse);
     Matrix& m = c.matrices[static_cast<std::size_t>(location.number)];
     m.elements[static_cast<std::size_t>((location.row - 1) * m.columns + location.column - 1)] = *number;
 }

@@ -25,7 +25,7 @@ DecimalFloat::Rounded storageArithmetic(Arithmetic op, const DecimalFloat& a, co
     case Arithmetic::multiply: return DecimalFloat::multiply(a, b);
     case Arithmetic::divide: break;
     }
-    if (b.isZero()) throw CalcError(0);
+    if (b.isZero()) throw CalcError(ErrorCode::improperMathematics);
     return DecimalFloat::divide(a, b);
 }
 
@@ -33,7 +33,7 @@ DecimalFloat::Rounded storageArithmetic(Arithmetic op, const DecimalFloat& a, co
 DecimalFloat numberAt(const Calculator& c, const StorageLocation& location) {
     const Value value = readLocation(c, location);
     const DecimalFloat* number = value.number();
-    if (number == nullptr) throw CalcError(1);
+    if (number == nullptr) throw CalcError(ErrorCode::improperMatrixUse);
     return *number;
 }
 
@@ -93,9 +93,9 @@ void loop(Calculator& c, const Register& reg, bool increment, bool inProgram) {
 void dimensionRegisters(Calculator& c) {
     const DecimalFloat& x = numberInX(c);
     const std::optional<std::int64_t> k = DecimalFloat::integerMagnitude(x);
-    if (!k || *k >= Calculator::kRegisterCount) throw CalcError(10);
+    if (!k || *k >= Calculator::kRegisterCount) throw CalcError(ErrorCode::insufficientMemory);
     const int size = std::max(static_cast<int>(*k), 1);
-    if (size > c.dataRegisters && freeRegisters(c) + c.dataRegisters - size < 0) throw CalcError(10);
+    if (size > c.dataRegisters && freeRegisters(c) + c.dataRegisters - size < 0) throw CalcError(ErrorCode::insufficientMemory);
     for (int r = size + 1; r <= c.dataRegisters; ++r) c.registers[static_cast<std::size_t>(r)] = Value();
     c.dataRegisters = size;
 }

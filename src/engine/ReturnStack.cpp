@@ -18,7 +18,7 @@ int pendingReturnLines(const Calculator& c) noexcept {
 }
 
 void callSubroutine(Calculator& c, int target) {
-    if (pendingReturnLines(c) >= Calculator::kMaxReturnLines) throw Calculator::CalcError(5);
+    if (pendingReturnLines(c) >= Calculator::kMaxReturnLines) throw Calculator::CalcError(ErrorCode::nestingTooDeep);
     c.returnStack.push_back(c.pc);
     c.pc = target;
 }

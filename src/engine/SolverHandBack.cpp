@@ -14,7 +14,7 @@ void resumeSolve(Calculator& c) {
     const DecimalFloat* f = c.x.number();
     if (f == nullptr) {
         c.solve.reset();
-        throw Calculator::CalcError(1);
+        throw Calculator::CalcError(ErrorCode::improperMatrixUse);
     }
     const SolveStatus status = solveStep(*c.solve, *f);
     if (status == SolveStatus::evaluate) {
@@ -38,7 +38,7 @@ void resumeSolve(Calculator& c) {
     if (status != SolveStatus::noRoot) return;
     // No root: from the keyboard the error shows over the best point found;
     // a program goes on, skipping the line after its SOLVE.
-    if (s.fromKeyboard) c.error = 8;
+    if (s.fromKeyboard) c.error = errorNumber(ErrorCode::noRootFound);
     else c.pc += 1;
 }
 
@@ -47,7 +47,7 @@ void resumeIntegrate(Calculator& c) {
     const DecimalFloat* y = c.x.number();
     if (y == nullptr) {
         c.integrate.reset();
-        throw Calculator::CalcError(1);
+        throw Calculator::CalcError(ErrorCode::improperMatrixUse);
     }
     const IntegrateAnswer answer = integrateStep(*c.integrate, *y, c.format, c.places);
     if (!answer.finished) {

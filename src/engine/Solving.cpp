@@ -17,7 +17,7 @@ constexpr int kIntegrateRegisters = 23;
 // The real part of X or Y; a matrix descriptor there is error 1.
 const DecimalFloat& numberOrError(const Value& value) {
     const DecimalFloat* number = value.number();
-    if (number == nullptr) throw Calculator::CalcError(1);
+    if (number == nullptr) throw Calculator::CalcError(ErrorCode::improperMatrixUse);
     return *number;
 }
 
@@ -27,12 +27,12 @@ const DecimalFloat& numberOrError(const Value& value) {
 // missing label, 10 without five free registers (inside an integration its
 // storage already covers the SOLVE). Nothing changes before these checks.
 void executeSolve(Calculator& c, int label, bool inProgram) {
-    if (c.solve) throw Calculator::CalcError(7);
+    if (c.solve) throw Calculator::CalcError(ErrorCode::recursiveSolve);
     const DecimalFloat& b = numberOrError(c.x);
     const DecimalFloat& a = numberOrError(c.y);
     const int line = findLabel(c, label);
     const int needed = c.integrate ? 0 : kSolveRegisters;
-    if (freeRegisters(c) < needed) throw Calculator::CalcError(10);
+    if (freeRegisters(c) < needed) throw Calculator::CalcError(ErrorCode::insufficientMemory);
     c.solve = startSolve(line, c.pc, !inProgram, a, b);
     callUserFunction(c, line, c.solve->sample, Calculator::kSolveMarker);
 }
@@ -42,12 +42,12 @@ void executeSolve(Calculator& c, int label, bool inProgram) {
 // whose five are already set aside). Equal limits give 0 at once without
 // calling the function.
 void executeIntegrate(Calculator& c, int label, bool inProgram) {
-    if (c.integrate) throw Calculator::CalcError(7);
+    if (c.integrate) throw Calculator::CalcError(ErrorCode::recursiveSolve);
     const DecimalFloat& b = numberOrError(c.x);
     const DecimalFloat& a = numberOrError(c.y);
     const int line = findLabel(c, label);
     const int needed = c.solve ? kIntegrateRegisters - kSolveRegisters : kIntegrateRegisters;
-    if (freeRegisters(c) < needed) throw Calculator::CalcError(10);
+    if (freeRegisters(c) < needed) throw Calculator::CalcError(ErrorCode::insufficientMemory);
     if (a == b) {
         const DecimalFloat lower = a;
         const DecimalFloat upper = b;

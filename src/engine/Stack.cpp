@@ -218,7 +218,7 @@ void setDisplayFormat(Calculator& c, DecimalFloat::Format format, std::optional<
         newPlaces = std::clamp(*places, 0, 9);
     } else {
         const DecimalFloat* i = c.indexRegister.number();
-        if (i == nullptr) throw Calculator::CalcError(1);
+        if (i == nullptr) throw Calculator::CalcError(ErrorCode::improperMatrixUse);
         if (i->negative) {
             newPlaces = 0;
         } else {

@@ -5,7 +5,6 @@
 #include "numbers/Extended.h"
 
 #include <array>
-#include <stdexcept>
 
 namespace vexor {
 
@@ -17,14 +16,14 @@ constexpr int kFirstRegister = 2; // n; then sum x, sum x^2, sum y, sum y^2, sum
 constexpr int kLastRegister = 7;
 
 void requireStatisticsRegisters(const Calculator& c) {
-    if (c.dataRegisters < kLastRegister) throw CalcError(3);
+    if (c.dataRegisters < kLastRegister) throw CalcError(ErrorCode::improperRegister);
 }
 
 // A statistics register widened to thirteen digits; a descriptor there is
 // error 1.
 Extended widened(const Calculator& c, int reg) {
     const DecimalFloat* value = c.registers[static_cast<std::size_t>(reg)].number();
-    if (value == nullptr) throw CalcError(1);
+    if (value == nullptr) throw CalcError(ErrorCode::improperMatrixUse);
     return Extended::fromDecimal(*value);
 }
 
@@ -60,8 +59,9 @@ void pushPair(Calculator& c, const DecimalFloat::Rounded& first, const DecimalFl
     noteOverflow(c, first.overflow || second.overflow);
 }
 
-// Sigma+ (sign +1) and Sigma- (sign -1).
-void accumulate(Calculator& c, bool remove) {
+} // namespace
+
+void accumulateStatistics(Calculator& c, bool remove) {
     const DecimalFloat& x = numberInX(c);
     const DecimalFloat& y = numberInY(c);
     requireStatisticsRegisters(c);
@@ -86,16 +86,16 @@ void accumulate(Calculator& c, bool remove) {
     noteOverflow(c, overflow);
 }
 
-void mean(Calculator& c) {
+void statisticsMean(Calculator& c) {
     requireStatisticsRegisters(c);
     const Extended n = widened(c, 2);
     const Extended sx = widened(c, 3);
     const Extended sy = widened(c, 5);
-    if (n.isZero()) throw CalcError(2);
+    if (n.isZero()) throw CalcError(ErrorCode::improperStatistics);
     pushPair(c, Extended::toDecimal(quotient(sx, n)), Extended::toDecimal(quotient(sy, n)));
 }
 
-void standardDeviation(Calculator& c) {
+void statisticsStandardDeviation(Calculator& c) {
     requireStatisticsRegisters(c);
     const Extended n = widened(c, 2);
     const Extended sx = widened(c, 3);
@@ -104,33 +104,33 @@ void standardDeviation(Calculator& c) {
     const Extended sy2 = widened(c, 6);
     const Sums s{n, sx, sx2, sy, sy2, Extended::zero()};
     const Extended d = mul(n, sub(n, Extended::one()));
-    if (d.isZero()) throw CalcError(2);
+    if (d.isZero()) throw CalcError(ErrorCode::improperStatistics);
     const Extended vx = quotient(spreadX(s), d);
     const Extended vy = quotient(spreadY(s), d);
-    if (vx.negative || vy.negative) throw CalcError(2);
+    if (vx.negative || vy.negative) throw CalcError(ErrorCode::improperStatistics);
     pushPair(c, Extended::toDecimal(Extended::squareRoot(vx)), Extended::toDecimal(Extended::squareRoot(vy)));
 }
 
-void linearRegression(Calculator& c) {
+void statisticsLinearRegression(Calculator& c) {
     const Sums s = readSums(c);
     const Extended m = spreadX(s);
-    if (m.isZero()) throw CalcError(2);
+    if (m.isZero()) throw CalcError(ErrorCode::improperStatistics);
     const Extended p = coSpread(s);
     const Extended nm = mul(s.n, m);
-    if (nm.isZero()) throw CalcError(2);
+    if (nm.isZero()) throw CalcError(ErrorCode::improperStatistics);
     const DecimalFloat::Rounded slope = Extended::toDecimal(quotient(p, m));
     const DecimalFloat::Rounded intercept = Extended::toDecimal(quotient(sub(mul(m, s.y), mul(p, s.x)), nm));
     pushPair(c, intercept, slope);
 }
 
-void estimate(Calculator& c) {
+void statisticsEstimate(Calculator& c) {
     const DecimalFloat& x = numberInX(c);
     const Sums s = readSums(c);
     const Extended m = spreadX(s);
     const Extended a = mul(s.n, m);
-    if (a.isZero()) throw CalcError(2);
+    if (a.isZero()) throw CalcError(ErrorCode::improperStatistics);
     const Extended b = mul(m, spreadY(s));
-    if (b.isZero() || b.negative) throw CalcError(2);
+    if (b.isZero() || b.negative) throw CalcError(ErrorCode::improperStatistics);
     const Extended p = coSpread(s);
     const Extended wx = Extended::fromDecimal(x);
     const DecimalFloat::Rounded yHat =
@@ -149,25 +149,11 @@ void estimate(Calculator& c) {
     noteOverflow(c, yHat.overflow || r.overflow);
 }
 
-} // namespace
-
-void executeStatistics(Calculator& c, Fn fn) {
-    switch (fn) {
-    case Fn::sigmaPlus: accumulate(c, false); return;
-    case Fn::sigmaMinus: accumulate(c, true); return;
-    case Fn::mean: mean(c); return;
-    case Fn::standardDeviation: standardDeviation(c); return;
-    case Fn::linearRegression: linearRegression(c); return;
-    case Fn::yHat: estimate(c); return;
-    default: throw std::logic_error("not a statistics function");
-    }
-}
-
 void recallSigma(Calculator& c) {
     requireStatisticsRegisters(c);
     const DecimalFloat* sx = c.registers[3].number();
     const DecimalFloat* sy = c.registers[5].number();
-    if (sx == nullptr || sy == nullptr) throw CalcError(1);
+    if (sx == nullptr || sy == nullptr) throw CalcError(ErrorCode::improperMatrixUse);
     pushPair(c, {*sx, false}, {*sy, false});
 }
 

@@ -176,7 +176,7 @@ DecimalFloat::Rounded DecimalFloat::multiply(const DecimalFloat& x, const Decima
 }
 
 DecimalFloat::Rounded DecimalFloat::divide(const DecimalFloat& x, const DecimalFloat& y) {
-    if (y.mantissa == 0) throw Firmware::Failure(0);
+    if (y.mantissa == 0) throw Firmware::Failure();
     if (x.mantissa == 0) return {zero(), false};
     if (!inForm(x) || !inForm(y)) [[unlikely]] return divide(inNormalForm(x), inNormalForm(y));
     // The quotient floor(mx x 10^20 / my) has 20 or 21 digits; its top part

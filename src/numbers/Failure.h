@@ -6,12 +6,12 @@ namespace vexor::Firmware {
 
 // A domain error of the numeric routines: the square root of a negative
 // number, the logarithm of zero, a division by zero, a pole. The calculator
-// shows it as "Error" with this code; every numeric failure is code 0.
+// shows every one of them as "Error 0", the improper mathematical operation.
 // Overflow is never a failure: results clamp and report an overflow flag.
 struct Failure : std::exception {
-    int code = 0;
+    static constexpr int code = 0; // the error number the calculator shows
 
-    explicit Failure(int failureCode = 0) noexcept : code(failureCode) {}
+    Failure() noexcept = default;
     const char* what() const noexcept override { return "improper mathematical operation"; }
 };
 

@@ -16,7 +16,6 @@ namespace {
 // and far from the limits of the exponent arithmetic.
 constexpr std::int64_t kExtendedExponentLimit = 9999;
 constexpr std::uint64_t kSeedLimit = 10'000'000'000ULL;
-constexpr int kLargestErrorCode = 11;
 constexpr std::size_t kTextCells = 10;
 
 using Damage = std::optional<std::string>;
@@ -269,7 +268,7 @@ std::optional<std::string> findDamage(const Calculator& c) {
         if (c.entryKeys[i] == Key::on) return at("entryKeys", i) + ": ON is never part of a key sequence";
     }
     if (Damage d = entry(c.entry)) return d;
-    if (c.error && !inRange(*c.error, 0, kLargestErrorCode)) return std::string("error: no such error code");
+    if (c.error && !inRange(*c.error, 0, kLargestErrorNumber)) return std::string("error: no such error code");
     if (c.transient) {
         if (Damage d = transient(*c.transient, lastLine)) return d;
     }

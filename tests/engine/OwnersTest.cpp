@@ -1,14 +1,14 @@
 #include "EngineTestSupport.h"
-#include "engine/NotYetBuilt.h"
 #include "numbers/Failure.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
-// Which operations still reach an owner that is not written yet. When an
-// owner is written, these lists must change with it: an operation never does
-// nothing silently.
+// Every operation reaches an owner that carries it out: an operation that
+// found none would end in a programming error (std::logic_error) rather than
+// in one of the calculator's own errors.
 
 namespace vexor {
 namespace {
@@ -16,10 +16,10 @@ namespace {
 using R = Register;
 using D = Dimension;
 
-bool executeThrowsNotYetBuilt(const Op& op, Calculator c = {}) {
+bool executeFindsNoOwner(const Op& op, Calculator c = {}) {
     try {
         execute(c, op, false, false);
-    } catch (const NotYetBuilt&) {
+    } catch (const std::logic_error&) {
         return true;
     } catch (const Calculator::CalcError&) {
         // A built owner refusing the operand (GTO 1 with no such label).
@@ -29,11 +29,11 @@ bool executeThrowsNotYetBuilt(const Op& op, Calculator c = {}) {
     return false;
 }
 
-bool keyboardThrowsNotYetBuilt(const Op& op) {
+bool keyboardFindsNoOwner(const Op& op) {
     Calculator c;
     try {
         performKeyboard(c, op);
-    } catch (const NotYetBuilt&) {
+    } catch (const std::logic_error&) {
         return true;
     }
     return false;
@@ -63,51 +63,50 @@ std::vector<std::pair<const char*, Op>> everyCase() {
     };
 }
 
-TEST(NotYetBuiltOwners, ExecuteReachesThemForExactlyTheseCases) {
+TEST(Owners, ExecuteFindsOneForEveryCase) {
     const std::set<std::string> expected = {};
     const auto cases = everyCase();
     ASSERT_EQ(cases.size(), static_cast<std::size_t>(kOpCaseCount));
     std::set<std::string> throwing;
     for (const auto& [name, op] : cases) {
         EXPECT_EQ(opCaseName(op), name);
-        if (executeThrowsNotYetBuilt(op)) throwing.insert(name);
+        if (executeFindsNoOwner(op)) throwing.insert(name);
     }
     EXPECT_EQ(throwing, expected);
 }
 
-TEST(NotYetBuiltOwners, BothDimensionOwnersAreReached) {
-    EXPECT_FALSE(executeThrowsNotYetBuilt(Op::Dim{D::Registers{}}));
-    EXPECT_FALSE(executeThrowsNotYetBuilt(Op::Dim{D::Index{}}));
-    EXPECT_FALSE(executeThrowsNotYetBuilt(Op::RclDim{D::Matrix{2}}));
+TEST(Owners, BothDimensionOwnersAreReached) {
+    EXPECT_FALSE(executeFindsNoOwner(Op::Dim{D::Registers{}}));
+    EXPECT_FALSE(executeFindsNoOwner(Op::Dim{D::Index{}}));
+    EXPECT_FALSE(executeFindsNoOwner(Op::RclDim{D::Matrix{2}}));
 }
 
-TEST(NotYetBuiltOwners, ExecuteOfFunctionsReachesThemOnlyForTheseFunctions) {
-    const std::set<Fn> notBuilt = {};
+TEST(Owners, ExecuteFindsOneForEveryFunction) {
     for (const FnInfo& info : kFnTable) {
         SCOPED_TRACE(std::string(info.name));
-        EXPECT_EQ(executeThrowsNotYetBuilt(Op::Fn{info.fn}), notBuilt.count(info.fn) == 1);
+        EXPECT_FALSE(executeFindsNoOwner(Op::Fn{info.fn}));
     }
 }
 
-TEST(NotYetBuiltOwners, ChsOfADescriptorReachesTheMatrixOwner) {
+TEST(Owners, ChsOfADescriptorReachesTheMatrixOwner) {
     Calculator c;
     c.x = Value::descriptor(0);
-    EXPECT_FALSE(executeThrowsNotYetBuilt(Op::Chs{}, c));
+    EXPECT_FALSE(executeFindsNoOwner(Op::Chs{}, c));
 }
 
-TEST(NotYetBuiltOwners, KeyboardProgramKeysReachNone) {
+TEST(Owners, KeyboardProgramKeysReachTheirs) {
     const std::set<std::string> expected = {};
     std::set<std::string> throwing;
     for (const std::string name : {"gsb", "solve", "integrate", "sst", "bst"}) {
         for (const auto& [opName, op] : everyCase()) {
-            if (opName == name && keyboardThrowsNotYetBuilt(op)) throwing.insert(name);
+            if (opName == name && keyboardFindsNoOwner(op)) throwing.insert(name);
         }
     }
-    if (keyboardThrowsNotYetBuilt(Op::Fn{Fn::runStop})) throwing.insert("fn runStop");
+    if (keyboardFindsNoOwner(Op::Fn{Fn::runStop})) throwing.insert("fn runStop");
     EXPECT_EQ(throwing, expected);
 }
 
-TEST(NotYetBuiltOwners, ProgramModeStepAndHeldStepAreBuilt) {
+TEST(Owners, ProgramModeStepAndHeldStepAreReached) {
     Calculator c;
     c.programMode = true;
     EXPECT_NO_THROW(press(c, Key::d1));
@@ -116,10 +115,6 @@ TEST(NotYetBuiltOwners, ProgramModeStepAndHeldStepAreBuilt) {
     Calculator e;
     e.heldAction = Calculator::HeldAction::step;
     EXPECT_NO_THROW(releaseHeldKey(e));
-}
-
-TEST(NotYetBuiltOwners, MessageNamesTheOperation) {
-    EXPECT_STREQ(NotYetBuilt(opCaseName(Op::Solve{0})).what(), "not built yet: solve");
 }
 
 } // namespace

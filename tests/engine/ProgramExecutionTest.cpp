@@ -4,7 +4,6 @@
 #include "EngineTestSupport.h"
 #include "ProgramTestSupport.h"
 #include "engine/Engine.h"
-#include "engine/NotYetBuilt.h"
 #include "engine/ReturnStack.h"
 #include "engine/UserFunction.h"
 
@@ -444,7 +443,6 @@ TEST(UserFunction, CallFillsTheStackPushesTheMarkerAndRuns) {
 struct HandBackCase {
     const char* name;
     int marker;
-    const char* resume; // the owner's name for its resume step
 };
 
 std::ostream& operator<<(std::ostream& out, const HandBackCase& c) { return out << c.name; }
@@ -455,21 +453,13 @@ TEST_P(HandBack, ReturnPopsTheMarkerAndCallsTheResumeStep) {
     const HandBackCase& row = GetParam();
     Calculator c = programmed("shiftF sst d1 d2 shiftG gsb");
     callUserFunction(c, 1, whole(3), row.marker);
-    try {
-        runProgram(c, 10);
-    } catch (const NotYetBuilt& missing) {
-        // Until the resume step exists the hand-back reaches it and stops
-        // there: the marker is already gone.
-        EXPECT_NE(std::string(missing.what()).find(row.resume), std::string::npos);
-        EXPECT_TRUE(c.returnStack.empty());
-        GTEST_SKIP() << row.resume << " is not built yet";
-    }
+    runProgram(c, 10);
     EXPECT_TRUE(c.returnStack.empty());
 }
 
 const HandBackCase kHandBackCases[] = {
-    {"Solve", Calculator::kSolveMarker, "SOLVE resume"},
-    {"Integration", Calculator::kIntegrateMarker, "integration resume"},
+    {"Solve", Calculator::kSolveMarker},
+    {"Integration", Calculator::kIntegrateMarker},
 };
 
 INSTANTIATE_TEST_SUITE_P(Markers, HandBack, ::testing::ValuesIn(kHandBackCases),

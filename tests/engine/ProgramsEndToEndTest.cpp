@@ -5,12 +5,12 @@
 #include "EngineTestSupport.h"
 #include "ProgramTestSupport.h"
 #include "engine/Engine.h"
-#include "engine/NotYetBuilt.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vexor {
 namespace {
@@ -21,18 +21,11 @@ using test::runProgram;
 using test::stroke;
 using test::whole;
 
-// Runs the keys that start a program and the program itself. A program that
-// reaches an operation whose owner is not written yet is reported as skipped
-// with the operation's name, so that the gap stays visible.
-#define RUN_OR_SKIP(calculator, startKeys)                                                         \
-    do {                                                                                           \
-        try {                                                                                      \
-            stroke(calculator, startKeys);                                                         \
-            runProgram(calculator);                                                                \
-        } catch (const NotYetBuilt& missing) {                                                     \
-            GTEST_SKIP() << "needs an owner that is not written yet: " << missing.what();          \
-        }                                                                                          \
-    } while (false)
+// Runs the keys that start a program and the program itself.
+void startAndRun(Calculator& calculator, std::string_view startKeys) {
+    stroke(calculator, startKeys);
+    runProgram(calculator);
+}
 
 // --- a loop summing 1 to 100 with ISG ------------------------------------
 
@@ -45,7 +38,7 @@ constexpr const char* kSumProgram =
 TEST(EndToEnd, LoopSumsOneToAHundredWithIsg) {
     Calculator c = programmed(kSumProgram);
     ASSERT_EQ(c.program.size(), 17u);
-    RUN_OR_SKIP(c, "gsb sqrt");
+    startAndRun(c, "gsb sqrt");
     EXPECT_FALSE(c.error);
     EXPECT_FALSE(c.running);
     EXPECT_EQ(c.pc, 0);
@@ -67,7 +60,7 @@ std::string nestProgram(int levels) {
 
 TEST(EndToEnd, SevenNestedSubroutinesReturnToTheTop) {
     Calculator c = programmed(nestProgram(7));
-    RUN_OR_SKIP(c, "gsb sqrt");
+    startAndRun(c, "gsb sqrt");
     EXPECT_FALSE(c.error);
     EXPECT_EQ(c.pc, 0);
     EXPECT_TRUE(c.returnStack.empty());
@@ -76,7 +69,7 @@ TEST(EndToEnd, SevenNestedSubroutinesReturnToTheTop) {
 
 TEST(EndToEnd, EighthNestedSubroutineStopsWithError5) {
     Calculator c = programmed(nestProgram(8));
-    RUN_OR_SKIP(c, "gsb sqrt");
+    startAndRun(c, "gsb sqrt");
     EXPECT_EQ(c.error, 5);
     EXPECT_FALSE(c.running);
     EXPECT_EQ(c.pc, 16); // LBL A, then a LBL and a GSB per level: GSB 8 is line 16
@@ -112,7 +105,7 @@ TEST_P(PrimeProgram, AnswersOneForPrimesAndZeroOtherwise) {
     Calculator c = programmed(kPrimeProgram);
     stroke(c, "d0");
     c.x = Value(whole(n));
-    RUN_OR_SKIP(c, "gsb ex");
+    startAndRun(c, "gsb ex");
     EXPECT_FALSE(c.error);
     EXPECT_EQ(c.pc, 0);
     EXPECT_EQ(c.x, Value(whole(isPrime(n) ? 1 : 0)));
@@ -160,7 +153,7 @@ TEST_P(EveryTestProgram, RecordsEachOutcome) {
     Calculator c = programmed(everyTestProgram());
     c.registers[0] = Value(whole(row.y));
     c.registers[1] = Value(whole(row.x));
-    RUN_OR_SKIP(c, "gsb tenx");
+    startAndRun(c, "gsb tenx");
     EXPECT_FALSE(c.error);
     EXPECT_EQ(c.pc, 0);
     EXPECT_EQ(c.x, Value(whole(expectedDigits(row.y, row.x))));
@@ -180,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, EveryTestProgram,
 // LBL E; 1 ENTER 0 /; 5: the division by zero on line 5 stops the program.
 TEST(EndToEnd, ErrorStopsTheProgramAndProgramModeShowsItsLine) {
     Calculator c = programmed("shiftF sst inv d1 enter d0 divide d5");
-    RUN_OR_SKIP(c, "gsb inv");
+    startAndRun(c, "gsb inv");
     EXPECT_EQ(c.error, 0);
     EXPECT_FALSE(c.running);
     EXPECT_EQ(c.pc, 5);

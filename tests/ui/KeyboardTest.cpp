@@ -27,6 +27,19 @@ TEST(KeyTable, EveryKeyOnceInKeyOrderOnDistinctCells) {
     EXPECT_EQ(places.size(), 39u);
 }
 
+// The engine's key codes (engine/Key.h) and the face's rows and columns
+// describe the same keyboard: a key's listing code is its row (1 to 4) and
+// column (1 to 9, then 0 for the tenth), except on the digit keys, which list
+// as the digit printed on them.
+TEST(KeyTable, PlacesAgreeWithTheEnginesKeyCodes) {
+    for (const KeySpec& spec : keySpecs()) {
+        SCOPED_TRACE(std::string(keyName(spec.key)));
+        const bool digit = spec.label.size() == 1 && spec.label[0] >= '0' && spec.label[0] <= '9';
+        const int expected = digit ? spec.label[0] - '0' : (spec.row + 1) * 10 + (spec.col + 1) % 10;
+        EXPECT_EQ(keyCode(spec.key), expected);
+    }
+}
+
 TEST(KeyTable, OnlyOnAndTheShiftsLackGoldAndBlueLegends) {
     for (const KeySpec& spec : keySpecs()) {
         SCOPED_TRACE(std::string(keyName(spec.key)));

@@ -68,7 +68,7 @@ Working atanWorking(const Working& xIn, bool negative, AtanOptions o, AngleMode 
     } else {
         bool direct = false;
         if (x.exponent >= 0) {
-            if (o.arcsine) throw Failure(0);
+            if (o.arcsine) throw Failure();
             x = reciprocal(x);
             o.complement = !o.complement;
         }
@@ -76,7 +76,7 @@ Working atanWorking(const Working& xIn, bool negative, AtanOptions o, AngleMode 
             // arcsin x = arctan(x / sqrt(1 - x^2))
             const Working product = multiplyWorking(addWorking(x, negatedWorking(kOne)), addWorking(x, kOne));
             const Working root = squareRootWorking(absWorking(product));
-            if (root.mantissa == 0) throw Failure(0);
+            if (root.mantissa == 0) throw Failure();
             Working t = divideWorking(x, root);
             if (t.exponent >= 0) {
                 o.complement = !o.complement;

@@ -42,7 +42,7 @@ Result reciprocal(const Complex& z) {
     const Working x = widen(z.re);
     const Working y = widen(z.im);
     const Working d = squareSum(x, y);
-    if (d.mantissa == 0) throw Failure(0);
+    if (d.mantissa == 0) throw Failure();
     return finish(divideWorking(x, d), divideWorking(negatedWorking(y), d));
 }
 
@@ -73,7 +73,7 @@ Result power(const Complex& base, const Complex& exponent) {
     const Working d = widen(exponent.im);
     if (x.mantissa == 0 && y.mantissa == 0) {
         if (c.mantissa != 0 && !c.negative) return finish(Working{}, Working{});
-        throw Failure(0);
+        throw Failure();
     }
     // With a real exponent the angle is carried in degrees: a real base has
     // exactly 0 or 180 degrees, and i^2 turns by exactly 180.
@@ -127,7 +127,7 @@ Result divide(const Complex& y, const Complex& x) {
     const Working c = widen(x.re);
     const Working d = widen(x.im);
     const Working denominator = squareSum(c, d);
-    if (denominator.mantissa == 0) throw Failure(0);
+    if (denominator.mantissa == 0) throw Failure();
     const Working re = addWorking(multiplyWorking(a, c), multiplyWorking(b, d));
     const Working im = subtractWorking(multiplyWorking(b, c), multiplyWorking(a, d));
     return finish(divideWorking(re, denominator), divideWorking(im, denominator));

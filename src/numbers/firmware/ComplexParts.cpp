@@ -13,7 +13,7 @@ constexpr Working kOneEighty{false, 18 * 100'000'000'000ULL, 2};
 } // namespace
 
 PolarLog complexLog(const Working& x, const Working& y, AngleMode unit) {
-    if (x.mantissa == 0 && y.mantissa == 0) throw Failure(0);
+    if (x.mantissa == 0 && y.mantissa == 0) throw Failure();
     PolarLog out;
     if (compareMagnitude(x, kNearOne) >= 0) {
         // Near the unit circle: ln |z| = ln(1 + (x - 1)(x + 1) + y^2) / 2.
@@ -45,7 +45,7 @@ HyperbolicPair hyperbolicPair(const Working& x) {
         return {x, squareRootWorking(addWorking(kOne, multiplyWorking(x, x)))};
     }
     const ExpResult ex = expWorking(absWorking(x), true);
-    if (ex.value.mantissa == 0) throw Failure(0);
+    if (ex.value.mantissa == 0) throw Failure();
     Working s = multiplyWorking(addWorking(ex.minusOne, divideWorking(ex.minusOne, ex.value)), kHalf);
     Working c;
     if (compareMagnitude(s, Working{false, kTen12, 99}) > 0) {

@@ -11,7 +11,7 @@ namespace {
 
 // (a, b) / d with a real d; d = 0 fails.
 Result dividedBy(const Working& a, const Working& b, const Working& d) {
-    if (d.mantissa == 0) throw Failure(0);
+    if (d.mantissa == 0) throw Failure();
     return finish(divideWorking(a, d), divideWorking(b, d));
 }
 

@@ -77,7 +77,7 @@ Working kernel(std::uint64_t a, int start, std::int64_t b, bool negative) noexce
 } // namespace
 
 Working lnWorking(const Working& xIn) {
-    if (xIn.mantissa == 0 || xIn.negative) throw Failure(0);
+    if (xIn.mantissa == 0 || xIn.negative) throw Failure();
     const Working x = normalizeWorking(false, xIn.mantissa, xIn.exponent);
     if (isExactlyOne(x)) return Working{};
     const std::uint64_t m = x.mantissa;

@@ -15,8 +15,8 @@ bool isWholeNonNegative(const DecimalFloat& x) noexcept {
 
 // The operands both whole and non-negative, y below 10^10 and x <= y.
 void checkOperands(const DecimalFloat& y, const DecimalFloat& x) {
-    if (!isWholeNonNegative(x) || !isWholeNonNegative(y) || y.exponent > 9) throw Failure(0);
-    if (subtractWorking(widen(y), widen(x)).negative) throw Failure(0);
+    if (!isWholeNonNegative(x) || !isWholeNonNegative(y) || y.exponent > 9) throw Failure();
+    if (subtractWorking(widen(y), widen(x)).negative) throw Failure();
 }
 
 // A counter steps by one exactly as the calculator counts: a working sum

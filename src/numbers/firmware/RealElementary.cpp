@@ -6,7 +6,7 @@
 namespace vexor::Firmware {
 
 Result squareRoot(const DecimalFloat& x) {
-    if (x.negative && !x.isZero()) throw Failure(0);
+    if (x.negative && !x.isZero()) throw Failure();
     return finish(squareRootWorking(widen(x)));
 }
 
@@ -16,7 +16,7 @@ Result square(const DecimalFloat& x) {
 }
 
 Result reciprocal(const DecimalFloat& x) {
-    if (x.isZero()) throw Failure(0);
+    if (x.isZero()) throw Failure();
     return finish(divideWorking(kOne, widen(x)));
 }
 
@@ -31,7 +31,7 @@ Result log(const DecimalFloat& x) { return finish(divideWorking(lnWorking(widen(
 Result power(const DecimalFloat& y, const DecimalFloat& x) {
     if (y.isZero()) {
         if (!x.isZero() && !x.negative) return finish(Working{});
-        throw Failure(0);
+        throw Failure();
     }
     bool negative = false;
     if (y.negative) {
@@ -39,9 +39,9 @@ Result power(const DecimalFloat& y, const DecimalFloat& x) {
         // exponent beyond the thirteen digits counts as even and integral.
         const Working w = widen(x);
         if (w.mantissa != 0 && w.exponent <= 12) {
-            if (w.exponent < 0) throw Failure(0);
+            if (w.exponent < 0) throw Failure();
             const std::uint64_t unit = powerOfTen(static_cast<int>(12 - w.exponent));
-            if (w.mantissa % unit != 0) throw Failure(0);
+            if (w.mantissa % unit != 0) throw Failure();
             negative = ((w.mantissa / unit) % 2) == 1;
         }
     }
@@ -57,7 +57,7 @@ Result percent(const DecimalFloat& y, const DecimalFloat& x) {
 }
 
 Result deltaPercent(const DecimalFloat& y, const DecimalFloat& x) {
-    if (y.isZero()) throw Failure(0);
+    if (y.isZero()) throw Failure();
     const Working q = divideWorking(subtractWorking(widen(x), widen(y)), widen(y));
     return finish(normalizeWorking(q.negative, q.mantissa, q.exponent + 2));
 }

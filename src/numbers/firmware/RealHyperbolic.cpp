@@ -61,7 +61,7 @@ Result atanh(const DecimalFloat& x) {
     const Working w = widen(x);
     if (isTiny(w)) return finish(w);
     const int c = compareMagnitude(w, kOne);
-    if (c > 0) throw Failure(0);
+    if (c > 0) throw Failure();
     if (c == 0) return finish(withSign(kHuge, x.negative));
     const Working a = absWorking(w);
     const Working u = divideWorking(multiplyWorking(kTwo, a), subtractWorking(kOne, a));

@@ -18,7 +18,7 @@ TanCot tanCot(const Working& phi) {
     if (phi.mantissa == 0) return {Working{}, kHuge};
     if (phi.exponent < -7) return {phi, divideWorking(kOne, phi)};
     const Rotation r = tanRotation(phi);
-    if (r.x <= 999) throw Failure(0);
+    if (r.x <= 999) throw Failure();
     const Working t = r.y >= r.x ? normalizeWorking(false, divideDigits(r.y, r.x), -r.j)
                                  : normalizeWorking(false, divideDigits(10 * r.y, r.x), -r.j - 1);
     const Working c = r.y < 1000 ? kHuge

@@ -9,7 +9,7 @@ namespace vexor::Firmware {
 // current digit of the root.
 Working squareRootWorking(const Working& xIn) {
     if (xIn.mantissa == 0) return Working{};
-    if (xIn.negative) throw Failure(0);
+    if (xIn.negative) throw Failure();
     const Working x = normalizeWorking(false, xIn.mantissa, xIn.exponent);
     const bool oddExponent = (x.exponent % 2) != 0;
     std::uint64_t v = oddExponent ? 5 * x.mantissa : 5 * x.mantissa / 10;

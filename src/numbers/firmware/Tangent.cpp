@@ -55,7 +55,7 @@ Working tanWorking(const Working& thetaIn) {
         return divideWorking(p.sine, p.cosine);
     }
     const Rotation r = tanRotation(theta);
-    if (r.x <= 999) throw Failure(0);
+    if (r.x <= 999) throw Failure();
     if (r.y >= r.x) return normalizeWorking(false, divideDigits(r.y, r.x), -r.j);
     return normalizeWorking(false, divideDigits(10 * r.y, r.x), -r.j - 1);
 }

@@ -6,16 +6,6 @@ namespace vexor::Firmware {
 
 namespace {
 
-constexpr std::array<std::uint64_t, 20> kPowers = [] {
-    std::array<std::uint64_t, 20> table{};
-    std::uint64_t p = 1;
-    for (auto& entry : table) {
-        entry = p;
-        p *= 10;
-    }
-    return table;
-}();
-
 // The three-digit exponent field: every exponent lives in -500 ... 499.
 std::int64_t wrapExponent(std::int64_t e) noexcept {
     std::int64_t r = (e + 500) % 1000;
@@ -24,8 +14,6 @@ std::int64_t wrapExponent(std::int64_t e) noexcept {
 }
 
 } // namespace
-
-std::uint64_t powerOfTen(int k) noexcept { return kPowers[static_cast<std::size_t>(k)]; }
 
 Working widen(const DecimalFloat& x) noexcept {
     if (x.mantissa == 0) return Working{};
@@ -55,7 +43,7 @@ Working addWorking(const Working& xIn, const Working& yIn) noexcept {
     const Working& small = xLarger ? y : x;
     const std::int64_t d = big.exponent - small.exponent;
     if (big.negative == small.negative) {
-        const std::uint64_t shifted = d > 12 ? 0 : small.mantissa / kPowers[static_cast<std::size_t>(d)];
+        const std::uint64_t shifted = d > 12 ? 0 : small.mantissa / digits::kPow10[static_cast<std::size_t>(d)];
         return normalizeWorking(big.negative, big.mantissa + shifted, big.exponent);
     }
     if (d == 0) return normalizeWorking(big.negative, big.mantissa - small.mantissa, big.exponent);
@@ -64,7 +52,7 @@ Working addWorking(const Working& xIn, const Working& yIn) noexcept {
     const std::int64_t k = d - 1;
     std::uint64_t sub = 0;
     if (k <= 12) {
-        const std::uint64_t p = kPowers[static_cast<std::size_t>(k)];
+        const std::uint64_t p = digits::kPow10[static_cast<std::size_t>(k)];
         sub = (small.mantissa + p - 1) / p;
     }
     return normalizeWorking(big.negative, big.mantissa * 10 - sub, big.exponent - 1);
@@ -95,7 +83,7 @@ std::uint64_t divideDigits(std::uint64_t a, std::uint64_t b) noexcept {
 
 Working divideWorking(const Working& x, const Working& y) {
     if (x.mantissa == 0) return Working{};
-    if (y.mantissa == 0) throw Failure(0);
+    if (y.mantissa == 0) throw Failure();
     const Working a = normalizeWorking(x.negative, x.mantissa, x.exponent);
     const Working b = normalizeWorking(y.negative, y.mantissa, y.exponent);
     const bool negative = a.negative != b.negative;

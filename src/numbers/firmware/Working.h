@@ -1,7 +1,7 @@
 #pragma once
 
+#include "numbers/DecimalDigits.h"
 #include "numbers/DecimalFloat.h"
-#include "numbers/Extended.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +12,17 @@ namespace vexor::Firmware {
 // of Extended (value = +-mantissa x 10^(exponent - 12), mantissa 13 digits or
 // zero) but its own arithmetic: every operation truncates, and after each
 // normalisation the exponent wraps into -500 ... 499 like a three-digit
-// exponent field. A zero is positive with exponent 0.
-using Working = Extended;
+// exponent field. A zero is positive with exponent 0. It is a type of its
+// own, so that the wrapping arithmetic below and Extended's never mix.
+struct Working {
+    bool negative = false;
+    std::uint64_t mantissa = 0;
+    std::int64_t exponent = 0;
+
+    bool isZero() const noexcept { return mantissa == 0; }
+
+    friend bool operator==(const Working&, const Working&) = default;
+};
 
 inline constexpr std::uint64_t kTen12 = 1'000'000'000'000ULL;
 inline constexpr std::uint64_t kTen13 = 10'000'000'000'000ULL;
@@ -21,34 +30,15 @@ inline constexpr std::uint64_t kTen14 = 100'000'000'000'000ULL;
 // ln 10 with thirteen digits, the step of the exponential's reduction.
 inline constexpr std::uint64_t kLn10Digits = 2'302'585'092'994ULL;
 
-// 10^k for 0 <= k <= 19, from a table built at compile time.
-std::uint64_t powerOfTen(int k) noexcept;
+// 10^k for 0 <= k <= 19: the decimal arithmetic's one table.
+inline std::uint64_t powerOfTen(int k) noexcept { return digits::kPow10[static_cast<std::size_t>(k)]; }
 
-// v / 10^k, 0 <= k <= 19, with constant divisors the compiler turns into
-// multiplications: the shift-and-add loops divide by powers of ten constantly.
+// v / 10^k for 1 <= k <= 19 by the decimal arithmetic's multiply-and-shift
+// division (the shift-and-add loops divide by powers of ten constantly); any
+// other k leaves v as it is.
 inline std::uint64_t dividePow10(std::uint64_t v, int k) noexcept {
-    switch (k) {
-    case 1: return v / 10ULL;
-    case 2: return v / 100ULL;
-    case 3: return v / 1000ULL;
-    case 4: return v / 10000ULL;
-    case 5: return v / 100000ULL;
-    case 6: return v / 1000000ULL;
-    case 7: return v / 10000000ULL;
-    case 8: return v / 100000000ULL;
-    case 9: return v / 1000000000ULL;
-    case 10: return v / 10000000000ULL;
-    case 11: return v / 100000000000ULL;
-    case 12: return v / 1000000000000ULL;
-    case 13: return v / 10000000000000ULL;
-    case 14: return v / 100000000000000ULL;
-    case 15: return v / 1000000000000000ULL;
-    case 16: return v / 10000000000000000ULL;
-    case 17: return v / 100000000000000000ULL;
-    case 18: return v / 1000000000000000000ULL;
-    case 19: return v / 10000000000000000000ULL;
-    default: return v;
-    }
+    if (k < 1 || k > 19) return v;
+    return digits::divPow10(v, k).quotient;
 }
 
 // Thirteen-digit constants of the routines.

@@ -1,4 +1,4 @@
-// The values the calculator is known to give exactly: documented results,
+// The values the calculator gives exactly: its own results for known cases,
 // the exact zeros of the degree reduction, overflow at poles and beyond the
 // range, and the domain errors.
 #include "OracleTable.h"
@@ -130,7 +130,7 @@ const std::vector<Row>& rows() {
 
 class FirmwareExact : public ::testing::TestWithParam<Row> {};
 
-TEST_P(FirmwareExact, GivesTheDocumentedValue) {
+TEST_P(FirmwareExact, GivesTheCalculatorsOwnValue) {
     const Row& row = GetParam();
     if (!row.expected) {
         try {
@@ -147,7 +147,7 @@ TEST_P(FirmwareExact, GivesTheDocumentedValue) {
     EXPECT_EQ(r.overflow, row.expected->overflow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Documented, FirmwareExact, ::testing::ValuesIn(rows()),
+INSTANTIATE_TEST_SUITE_P(CalculatorValues, FirmwareExact, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 } // namespace
