@@ -48,7 +48,7 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setToolTip(QString());
     buildMenu();
-    addClipboardActions(*this, model_, menu_, keyClickAction_);
+    addClipboardActions(*this, model_, menu_, filesAction_);
     installFaceAccessibility();
 
     turn_ = new QVariantAnimation(this);
@@ -90,7 +90,9 @@ void CalculatorView::buildMenu() {
         if (actions_.hide) actions_.hide();
     });
     menu_->addSeparator();
+    const qsizetype firstFileEntry = menu_->actions().size();
     new ProgramFilesMenu(*menu_, model_, settings_, this);
+    filesAction_ = menu_->actions().at(firstFileEntry);
     keyClickAction_ = menu_->addAction(QStringLiteral("Key Click"));
     keyClickAction_->setCheckable(true);
     keyClickAction_->setChecked(settings_.keyClick());

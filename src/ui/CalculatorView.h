@@ -100,6 +100,7 @@ private:
     QMenu* menu_ = nullptr;
     QAction* keyClickAction_ = nullptr;
     QAction* updatesAction_ = nullptr;
+    QAction* filesAction_ = nullptr; // the first file entry: Copy and Paste go before it
     HistoryMenu* history_ = nullptr;
     QVariantAnimation* turn_ = nullptr;
     face::FrontCache frontCache_; // the front at rest, drawn once per size

@@ -35,7 +35,7 @@ private:
 
 struct Rig {
     explicit Rig(Duration tick) : scheduler(std::make_shared<TickingScheduler>(tick)) {
-        model = std::make_unique<CalculatorModel>(scheduler, std::nullopt, [](std::string_view) {});
+        model = std::make_unique<CalculatorModel>(scheduler, std::nullopt, [](const Calculator&) {});
     }
     void strokes(std::string_view names) {
         for (Key key : test::keys(names)) {

@@ -76,7 +76,8 @@ TEST_F(ProgramFiles, ImportReplacesTheProgramAndSetsTheOldCalculatorAside) {
     EXPECT_EQ(model->calculator().program, expected);
     EXPECT_EQ(model->calculator().pc, 0);
     EXPECT_EQ(model->calculator().x, before.x);
-    EXPECT_EQ(decodeState(*settings->calculatorState()), model->calculator()) << "saved as after a key";
+    store->flush();
+    EXPECT_EQ(decodeState(contents(store->documentPath())), model->calculator()) << "saved as after a key";
 
     const QStringList aside = setAside();
     ASSERT_EQ(aside.size(), 1);
