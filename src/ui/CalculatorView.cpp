@@ -32,8 +32,8 @@ namespace {
 const QSize kViewSize(static_cast<int>(std::ceil(face::kWidth)), static_cast<int>(std::ceil(face::kHeight)));
 
 std::optional<Key> keyUnder(QPointF facePoint) {
-    for (const KeySpec& spec : keySpecs()) {
-        if (face::keyHitRect(spec.key).contains(facePoint)) return spec.key;
+    for (const KeyFace& keyCap : keyFaces()) {
+        if (face::keyHitRect(keyCap.key).contains(facePoint)) return keyCap.key;
     }
     return std::nullopt;
 }

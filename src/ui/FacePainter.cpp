@@ -143,7 +143,7 @@ void paintKeyboardPanel(QPainter& painter, std::optional<Key> pressed) {
     painter.setClipPath(shape, Qt::IntersectClip);
     painter.fillRect(kKeyboardPanel, kPanel.toQColor());
     for (const KeyGroup& group : keyGroups()) paintBracket(painter, group);
-    for (const KeySpec& spec : keySpecs()) paintKeyCell(painter, spec.key, pressed == spec.key);
+    for (const KeyFace& keyCap : keyFaces()) paintKeyCell(painter, keyCap.key, pressed == keyCap.key);
     strokeInside(painter, kKeyboardPanel, 8, false, metalFrame(kKeyboardPanel), 3);
     paintNameplate(painter);
     painter.restore();
@@ -228,9 +228,9 @@ void paintBadge(QPainter& painter) {
 }
 
 void paintKeyCap(QPainter& painter, Key key, bool pressed) {
-    const KeySpec& spec = keySpec(key);
+    const KeyFace& keyCap = keyFace(key);
     const CapPalette& palette = capPalette(key);
-    const QRectF cap = keyboard::capRect(spec).translated(kKeysLeft, kKeysTop);
+    const QRectF cap = keyboard::capRect(keyCap).translated(kKeysLeft, kKeysTop);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
 
@@ -256,7 +256,7 @@ void paintKeyCap(QPainter& painter, Key key, bool pressed) {
                                           {1, c(hasFront ? palette.faceBottom : palette.face)}}));
 
     const QBrush legendBrush = solid(c(palette.legend));
-    const QString label = qstr(spec.label);
+    const QString label = qstr(keyCap.label);
     const QPointF centre = top.center();
     switch (key) {
     case Key::divide:
@@ -299,8 +299,8 @@ void paintKeyCap(QPainter& painter, Key key, bool pressed) {
     if (hasFront) {
         const QRectF front(top.left(), top.bottom(), top.width(), kFrontFaceHeight);
         painter.fillRect(front, vertical(front, {c(palette.frontTop), c(palette.frontBottom)}));
-        if (spec.gLabel) {
-            drawLegendCentred(painter, LegendText(qstr(*spec.gLabel), 10.5, Legend::Weight::bold, 0.7),
+        if (keyCap.gLabel) {
+            drawLegendCentred(painter, LegendText(qstr(*keyCap.gLabel), 10.5, Legend::Weight::bold, 0.7),
                               front.center() + QPointF(0, 1.5), solid(c(kBlue)));
         }
     }
@@ -308,16 +308,16 @@ void paintKeyCap(QPainter& painter, Key key, bool pressed) {
 }
 
 void paintKeyCell(QPainter& painter, Key key, bool pressed) {
-    const KeySpec& spec = keySpec(key);
-    const QRectF box = keyboard::legendBoxRect(spec).translated(kKeysLeft, kKeysTop);
-    const LegendText legend(spec.fLabel ? qstr(*spec.fLabel) : QStringLiteral(" "), 11.5, Legend::Weight::medium, 0.5);
+    const KeyFace& keyCap = keyFace(key);
+    const QRectF box = keyboard::legendBoxRect(keyCap).translated(kKeysLeft, kKeysTop);
+    const LegendText legend(keyCap.fLabel ? qstr(*keyCap.fLabel) : QStringLiteral(" "), 11.5, Legend::Weight::medium, 0.5);
     const QSizeF size = legend.layout(painter.device()).size;
     legend.paint(painter, QPointF(box.center().x() - size.width() / 2, box.bottom() - size.height()), solid(kGold));
     paintKeyCap(painter, key, pressed);
 }
 
 QRectF keyPressArea(Key key) {
-    const QRectF cap = keyboard::capRect(keySpec(key)).translated(kKeysLeft, kKeysTop);
+    const QRectF cap = keyboard::capRect(keyFace(key)).translated(kKeysLeft, kKeysTop);
     return cap.adjusted(-kCapBezel, -kCapBezel, kCapBezel, kCapBezel + 1.5);
 }
 

@@ -17,7 +17,7 @@ const CapPalette& capPalette(Key key) {
 }
 
 QRectF keyHitRect(Key key) {
-    return keyboard::capRect(keySpec(key))
+    return keyboard::capRect(keyFace(key))
         .translated(kKeysLeft, kKeysTop)
         .adjusted(-kCapBezel, -kCapBezel, kCapBezel, kCapBezel);
 }

@@ -65,11 +65,11 @@ QString keystrokeLabel(const Keystroke& keystroke) {
             shift = key;
             continue;
         }
-        const KeySpec& spec = keySpec(key);
-        std::string_view legend = spec.label;
-        if (shift == Key::shiftF && spec.fLabel) legend = *spec.fLabel;
-        else if (shift == Key::shiftG && spec.gLabel) legend = *spec.gLabel;
-        else if (operand && !hyperbolic && namesARegister(key) && spec.fLabel) legend = *spec.fLabel;
+        const KeyFace& keyCap = keyFace(key);
+        std::string_view legend = keyCap.label;
+        if (shift == Key::shiftF && keyCap.fLabel) legend = *keyCap.fLabel;
+        else if (shift == Key::shiftG && keyCap.gLabel) legend = *keyCap.gLabel;
+        else if (operand && !hyperbolic && namesARegister(key) && keyCap.fLabel) legend = *keyCap.fLabel;
         if (shift && key == Key::gto) hyperbolic = true;
         words << plainLegend(legend);
         shift.reset();

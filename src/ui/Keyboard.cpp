@@ -2,12 +2,12 @@
 
 namespace vexor {
 
-const std::array<KeySpec, kKeyCount>& keySpecs() {
+const std::array<KeyFace, kKeyCount>& keyFaces() {
     // Arithmetic signs are the proper characters (÷ × − +, the minus is not
     // a hyphen); the point key shows a bullet; "⁻¹" is superscript minus and
     // superscript one; "{x̄}" is x with a combining macron. Σ, PRGM, REG and
     // PREFIX are the four CLEAR functions under the bracket.
-    static const std::array<KeySpec, kKeyCount> table{{
+    static const std::array<KeyFace, kKeyCount> table{{
         {Key::sqrt, "√{x}", "A", "{x}²", 0, 0},
         {Key::ex, "{e}<x>", "B", "LN", 0, 1},
         {Key::tenx, "10<x>", "C", "LOG", 0, 2},
@@ -51,7 +51,7 @@ const std::array<KeySpec, kKeyCount>& keySpecs() {
     return table;
 }
 
-const KeySpec& keySpec(Key key) { return keySpecs()[static_cast<std::size_t>(key)]; }
+const KeyFace& keyFace(Key key) { return keyFaces()[static_cast<std::size_t>(key)]; }
 
 const std::array<KeyGroup, 1>& keyGroups() {
     static const std::array<KeyGroup, 1> table{{{"CLEAR", 2, 1, 4, true}}};
@@ -62,18 +62,18 @@ namespace keyboard {
 
 QPointF cellOrigin(int row, int col) { return {kColumnPitch * col, kRowPitch * row}; }
 
-QRectF cellRect(const KeySpec& spec) {
-    const double capHeight = spec.key == Key::enter ? kEnterCapHeight : kCapHeight;
-    return {cellOrigin(spec.row, spec.col), QSizeF(kCellWidth, kLegendBoxHeight + kLegendGap + capHeight)};
+QRectF cellRect(const KeyFace& keyCap) {
+    const double capHeight = keyCap.key == Key::enter ? kEnterCapHeight : kCapHeight;
+    return {cellOrigin(keyCap.row, keyCap.col), QSizeF(kCellWidth, kLegendBoxHeight + kLegendGap + capHeight)};
 }
 
-QRectF legendBoxRect(const KeySpec& spec) {
-    return {cellOrigin(spec.row, spec.col), QSizeF(kCellWidth, kLegendBoxHeight)};
+QRectF legendBoxRect(const KeyFace& keyCap) {
+    return {cellOrigin(keyCap.row, keyCap.col), QSizeF(kCellWidth, kLegendBoxHeight)};
 }
 
-QRectF capRect(const KeySpec& spec) {
-    const double capHeight = spec.key == Key::enter ? kEnterCapHeight : kCapHeight;
-    return {cellOrigin(spec.row, spec.col) + QPointF(0, kLegendBoxHeight + kLegendGap), QSizeF(kCellWidth, capHeight)};
+QRectF capRect(const KeyFace& keyCap) {
+    const double capHeight = keyCap.key == Key::enter ? kEnterCapHeight : kCapHeight;
+    return {cellOrigin(keyCap.row, keyCap.col) + QPointF(0, kLegendBoxHeight + kLegendGap), QSizeF(kCellWidth, capHeight)};
 }
 
 QRectF bracketRect(const KeyGroup& group) {
@@ -83,10 +83,10 @@ QRectF bracketRect(const KeyGroup& group) {
 }
 
 std::optional<Key> keyAt(QPointF point) {
-    for (const KeySpec& spec : keySpecs()) {
-        const QRectF cap = capRect(spec);
+    for (const KeyFace& keyCap : keyFaces()) {
+        const QRectF cap = capRect(keyCap);
         if (point.x() >= cap.left() && point.x() <= cap.right() && point.y() >= cap.top() && point.y() <= cap.bottom())
-            return spec.key;
+            return keyCap.key;
     }
     return std::nullopt;
 }

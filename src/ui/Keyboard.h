@@ -15,7 +15,7 @@ namespace vexor {
 // (UTF-8) and its place on the grid. The cap label is printed on the top of
 // the key, the gold f legend on the plate above it, the blue g legend on the
 // front of the cap; ON and the two shift keys have neither f nor g legend.
-struct KeySpec {
+struct KeyFace {
     Key key;
     std::string_view label;
     std::optional<std::string_view> fLabel;
@@ -23,7 +23,7 @@ struct KeySpec {
     int row; // 0 (top) to 3
     int col; // 0 (left) to 9
 
-    friend bool operator==(const KeySpec&, const KeySpec&) = default;
+    friend bool operator==(const KeyFace&, const KeyFace&) = default;
 };
 
 // A printed bracket over several keys of one row with a title; when the
@@ -39,8 +39,8 @@ struct KeyGroup {
 };
 
 // The 39 keys in the order of Key (which is the order cells are created).
-const std::array<KeySpec, kKeyCount>& keySpecs();
-const KeySpec& keySpec(Key key);
+const std::array<KeyFace, kKeyCount>& keyFaces();
+const KeyFace& keyFace(Key key);
 
 // The brackets (only CLEAR, over the four clearing functions).
 const std::array<KeyGroup, 1>& keyGroups();
@@ -64,11 +64,11 @@ inline constexpr double kBracketHeight = 11;
 // Top left of the cell of a key at (row, col).
 QPointF cellOrigin(int row, int col);
 // The whole cell of a key: legend box, gap and cap (taller for ENTER).
-QRectF cellRect(const KeySpec& spec);
+QRectF cellRect(const KeyFace& keyCap);
 // The gold legend box above the cap.
-QRectF legendBoxRect(const KeySpec& spec);
+QRectF legendBoxRect(const KeyFace& keyCap);
 // The key cap.
-QRectF capRect(const KeySpec& spec);
+QRectF capRect(const KeyFace& keyCap);
 // The frame of a bracket: across its columns, 11 high, just above the gold
 // legends when the keys have them, else a little below the row's top.
 QRectF bracketRect(const KeyGroup& group);

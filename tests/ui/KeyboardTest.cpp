@@ -11,17 +11,17 @@ namespace {
 using namespace keyboard;
 
 TEST(KeyTable, EveryKeyOnceInKeyOrderOnDistinctCells) {
-    const auto& specs = keySpecs();
+    const auto& keyFaceList = keyFaces();
     std::set<std::pair<int, int>> places;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        SCOPED_TRACE(std::string(keyName(specs[i].key)));
-        EXPECT_EQ(static_cast<std::size_t>(specs[i].key), i);
-        EXPECT_TRUE(places.insert({specs[i].row, specs[i].col}).second) << "cell used twice";
-        EXPECT_GE(specs[i].row, 0);
-        EXPECT_LE(specs[i].row, 3);
-        EXPECT_GE(specs[i].col, 0);
-        EXPECT_LE(specs[i].col, 9);
-        EXPECT_EQ(&keySpec(specs[i].key), &specs[i]);
+    for (std::size_t i = 0; i < keyFaceList.size(); ++i) {
+        SCOPED_TRACE(std::string(keyName(keyFaceList[i].key)));
+        EXPECT_EQ(static_cast<std::size_t>(keyFaceList[i].key), i);
+        EXPECT_TRUE(places.insert({keyFaceList[i].row, keyFaceList[i].col}).second) << "cell used twice";
+        EXPECT_GE(keyFaceList[i].row, 0);
+        EXPECT_LE(keyFaceList[i].row, 3);
+        EXPECT_GE(keyFaceList[i].col, 0);
+        EXPECT_LE(keyFaceList[i].col, 9);
+        EXPECT_EQ(&keyFace(keyFaceList[i].key), &keyFaceList[i]);
     }
     EXPECT_EQ(places.count({3, 5}), 0u) << "row 3, column 5 belongs to the lower half of ENTER";
     EXPECT_EQ(places.size(), 39u);
@@ -32,21 +32,21 @@ TEST(KeyTable, EveryKeyOnceInKeyOrderOnDistinctCells) {
 // column (1 to 9, then 0 for the tenth), except on the digit keys, which list
 // as the digit printed on them.
 TEST(KeyTable, PlacesAgreeWithTheEnginesKeyCodes) {
-    for (const KeySpec& spec : keySpecs()) {
-        SCOPED_TRACE(std::string(keyName(spec.key)));
-        const bool digit = spec.label.size() == 1 && spec.label[0] >= '0' && spec.label[0] <= '9';
-        const int expected = digit ? spec.label[0] - '0' : (spec.row + 1) * 10 + (spec.col + 1) % 10;
-        EXPECT_EQ(keyCode(spec.key), expected);
+    for (const KeyFace& keyCap : keyFaces()) {
+        SCOPED_TRACE(std::string(keyName(keyCap.key)));
+        const bool digit = keyCap.label.size() == 1 && keyCap.label[0] >= '0' && keyCap.label[0] <= '9';
+        const int expected = digit ? keyCap.label[0] - '0' : (keyCap.row + 1) * 10 + (keyCap.col + 1) % 10;
+        EXPECT_EQ(keyCode(keyCap.key), expected);
     }
 }
 
 TEST(KeyTable, OnlyOnAndTheShiftsLackGoldAndBlueLegends) {
-    for (const KeySpec& spec : keySpecs()) {
-        SCOPED_TRACE(std::string(keyName(spec.key)));
-        const bool bare = spec.key == Key::on || spec.key == Key::shiftF || spec.key == Key::shiftG;
-        EXPECT_EQ(spec.fLabel.has_value(), !bare);
-        EXPECT_EQ(spec.gLabel.has_value(), !bare);
-        EXPECT_FALSE(spec.label.empty());
+    for (const KeyFace& keyCap : keyFaces()) {
+        SCOPED_TRACE(std::string(keyName(keyCap.key)));
+        const bool bare = keyCap.key == Key::on || keyCap.key == Key::shiftF || keyCap.key == Key::shiftG;
+        EXPECT_EQ(keyCap.fLabel.has_value(), !bare);
+        EXPECT_EQ(keyCap.gLabel.has_value(), !bare);
+        EXPECT_FALSE(keyCap.label.empty());
     }
 }
 
@@ -63,12 +63,12 @@ class KeyLegends : public ::testing::TestWithParam<LegendRow> {};
 
 TEST_P(KeyLegends, ReadExactly) {
     const LegendRow& row = GetParam();
-    const KeySpec& spec = keySpec(row.key);
-    EXPECT_EQ(spec.label, row.label);
-    EXPECT_EQ(spec.fLabel.value_or("(none)"), row.f ? row.f : "(none)");
-    EXPECT_EQ(spec.gLabel.value_or("(none)"), row.g ? row.g : "(none)");
-    EXPECT_EQ(spec.row, row.row);
-    EXPECT_EQ(spec.col, row.col);
+    const KeyFace& keyCap = keyFace(row.key);
+    EXPECT_EQ(keyCap.label, row.label);
+    EXPECT_EQ(keyCap.fLabel.value_or("(none)"), row.f ? row.f : "(none)");
+    EXPECT_EQ(keyCap.gLabel.value_or("(none)"), row.g ? row.g : "(none)");
+    EXPECT_EQ(keyCap.row, row.row);
+    EXPECT_EQ(keyCap.col, row.col);
 }
 
 // Spot checks of the legends that are easy to get subtly wrong: proper
@@ -99,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeyGrid, Geometry) {
     EXPECT_EQ(kAreaWidth, 722);
     EXPECT_EQ(kAreaHeight, 344);
-    EXPECT_EQ(cellRect(keySpec(Key::sqrt)), QRectF(0, 0, 56, 80));
-    EXPECT_EQ(cellRect(keySpec(Key::add)), QRectF(666, 264, 56, 80));
-    EXPECT_EQ(legendBoxRect(keySpec(Key::cos)), QRectF(222, 88, 56, 22));
-    EXPECT_EQ(capRect(keySpec(Key::cos)), QRectF(222, 114, 56, 54));
-    EXPECT_EQ(capRect(keySpec(Key::enter)), QRectF(370, 202, 56, 142));
+    EXPECT_EQ(cellRect(keyFace(Key::sqrt)), QRectF(0, 0, 56, 80));
+    EXPECT_EQ(cellRect(keyFace(Key::add)), QRectF(666, 264, 56, 80));
+    EXPECT_EQ(legendBoxRect(keyFace(Key::cos)), QRectF(222, 88, 56, 22));
+    EXPECT_EQ(capRect(keyFace(Key::cos)), QRectF(222, 114, 56, 54));
+    EXPECT_EQ(capRect(keyFace(Key::enter)), QRectF(370, 202, 56, 142));
     // Neighbouring caps are 18 apart across and 34 apart down.
-    EXPECT_EQ(capRect(keySpec(Key::ex)).left() - capRect(keySpec(Key::sqrt)).right(), 18);
-    EXPECT_EQ(capRect(keySpec(Key::sst)).top() - capRect(keySpec(Key::sqrt)).bottom(), 34);
+    EXPECT_EQ(capRect(keyFace(Key::ex)).left() - capRect(keyFace(Key::sqrt)).right(), 18);
+    EXPECT_EQ(capRect(keyFace(Key::sst)).top() - capRect(keyFace(Key::sqrt)).bottom(), 34);
     // The lower half of ENTER is where the missing key of row 3 would be.
     EXPECT_EQ(keyAt(QPointF(398, 88 * 3 + 26 + 27)), Key::enter);
     EXPECT_EQ(keyAt(QPointF(28, 40)), Key::sqrt);
@@ -122,10 +122,10 @@ TEST(KeyGroups, ClearBracket) {
     EXPECT_EQ(bracketRect(KeyGroup{"low", 1, 2, 2, false}), QRectF(148, 96, 56, 11));
     // The four clearing functions stand under it.
     for (Key key : {Key::gsb, Key::rollDown, Key::swap, Key::bsp}) {
-        const KeySpec& spec = keySpec(key);
-        EXPECT_EQ(spec.row, clear.row);
-        EXPECT_GE(spec.col, clear.firstCol);
-        EXPECT_LE(spec.col, clear.lastCol);
+        const KeyFace& keyCap = keyFace(key);
+        EXPECT_EQ(keyCap.row, clear.row);
+        EXPECT_GE(keyCap.col, clear.firstCol);
+        EXPECT_LE(keyCap.col, clear.lastCol);
     }
 }
 

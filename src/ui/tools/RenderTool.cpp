@@ -56,8 +56,8 @@ QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), stat
 
 // The legend on the top of a cap: smaller when it holds a variable, smaller
 // still for words, tracked for words.
-LegendText capLegend(const KeySpec& spec) {
-    const QString label = text(spec.label);
+LegendText capLegend(const KeyFace& keyCap) {
+    const QString label = text(keyCap.label);
     const double size = label.contains(u'{') ? 15.5 : label.size() >= 2 ? 17.5 : 20.5;
     return {label, size, Legend::Weight::medium, label.size() >= 2 ? 0.5 : 0};
 }
@@ -91,23 +91,23 @@ QImage keyboardSheet(double dpr) {
         painter.fillRect(QRectF(at.x() - 5, at.y(), row.size.width() + 10, row.size.height()), kPanel.toQColor());
         title.paint(painter, at, QBrush(kGold.toQColor()));
     }
-    for (const KeySpec& spec : keySpecs()) {
-        const QRectF box = keyboard::legendBoxRect(spec);
-        const QRectF cap = keyboard::capRect(spec);
-        if (spec.fLabel) {
-            const LegendText gold = goldLegend(*spec.fLabel);
+    for (const KeyFace& keyCap : keyFaces()) {
+        const QRectF box = keyboard::legendBoxRect(keyCap);
+        const QRectF cap = keyboard::capRect(keyCap);
+        if (keyCap.fLabel) {
+            const LegendText gold = goldLegend(*keyCap.fLabel);
             const QSizeF size = gold.layout(&image).size;
             gold.paint(painter, QPointF(box.center().x() - size.width() / 2, box.bottom() - size.height()), QBrush(kGold.toQColor()));
         }
-        const double front = spec.key == Key::on ? 0 : 19;
+        const double front = keyCap.key == Key::on ? 0 : 19;
         painter.fillRect(cap, kCapFace.toQColor());
         painter.fillRect(QRectF(cap.left(), cap.bottom() - front, cap.width(), front), kCapFront.toQColor());
         const QRectF top(cap.left(), cap.top(), cap.width(), cap.height() - front);
-        const LegendText label = capLegend(spec);
+        const LegendText label = capLegend(keyCap);
         const QSizeF labelSize = label.layout(&image).size;
         label.paint(painter, top.center() - QPointF(labelSize.width() / 2, labelSize.height() / 2), QBrush(kCapLegend.toQColor()));
-        if (spec.gLabel) {
-            const LegendText blue = blueLegend(*spec.gLabel);
+        if (keyCap.gLabel) {
+            const LegendText blue = blueLegend(*keyCap.gLabel);
             const QSizeF size = blue.layout(&image).size;
             blue.paint(painter, QPointF(cap.center().x() - size.width() / 2, cap.bottom() - front / 2 - size.height() / 2),
                        QBrush(kBlue.toQColor()));
@@ -166,11 +166,11 @@ int main(int argc, char** argv) {
         const QDir dir(positional[1]);
         if (!dir.mkpath(QStringLiteral("."))) return usage();
         bool ok = true;
-        for (const KeySpec& spec : keySpecs()) {
-            const QString name = text(keyName(spec.key));
-            ok &= save(renderLegend(capLegend(spec), dpr, kCapLegend, kCapFace, 4), dir.filePath(name + QStringLiteral("-label.png")));
-            if (spec.fLabel) ok &= save(renderLegend(goldLegend(*spec.fLabel), dpr, kGold, kPanel, 4), dir.filePath(name + QStringLiteral("-f.png")));
-            if (spec.gLabel) ok &= save(renderLegend(blueLegend(*spec.gLabel), dpr, kBlue, kCapFront, 4), dir.filePath(name + QStringLiteral("-g.png")));
+        for (const KeyFace& keyCap : keyFaces()) {
+            const QString name = text(keyName(keyCap.key));
+            ok &= save(renderLegend(capLegend(keyCap), dpr, kCapLegend, kCapFace, 4), dir.filePath(name + QStringLiteral("-label.png")));
+            if (keyCap.fLabel) ok &= save(renderLegend(goldLegend(*keyCap.fLabel), dpr, kGold, kPanel, 4), dir.filePath(name + QStringLiteral("-f.png")));
+            if (keyCap.gLabel) ok &= save(renderLegend(blueLegend(*keyCap.gLabel), dpr, kBlue, kCapFront, 4), dir.filePath(name + QStringLiteral("-g.png")));
         }
         ok &= save(keyboardSheet(dpr), dir.filePath(QStringLiteral("keyboard.png")));
         return ok ? 0 : 1;
