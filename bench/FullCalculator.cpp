@@ -68,8 +68,7 @@ const Calculator& fullCalculator() {
     static const Calculator calculator = [] {
         Calculator c = build();
         if (vexor::freeRegisters(c) != 0) {
-            std::cerr << "vexor-bench: the full calculator has " << vexor::freeRegisters(c)
-                      << " free registers\n";
+            std::cerr << "vexor-bench: the full calculator has " << vexor::freeRegisters(c) << " free registers\n";
             std::abort();
         }
         if (vexor::decodeState(vexor::encodeState(c)) != c) {

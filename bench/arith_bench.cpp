@@ -76,8 +76,8 @@ void printSummary(const vexor::bench::Timings& timings) {
         if (peer.empty()) {
             std::printf("%-10s %11.2f ns %14s %-16s %8s\n", op, own, "-", "(none built)", "-");
         } else {
-            std::printf("%-10s %11.2f ns %11.2f ns %-16s %8.2f\n", op, own, peerNs,
-                        ("(" + peer + ")").c_str(), own / peerNs);
+            std::printf("%-10s %11.2f ns %11.2f ns %-16s %8.2f\n", op, own, peerNs, ("(" + peer + ")").c_str(),
+                        own / peerNs);
         }
     }
     for (const auto& [op, byImpl] : ns) {
@@ -93,8 +93,8 @@ vexor::bench::Timings& timings() {
 }
 
 template <class T, class Op>
-void measure(benchmark::State& state, const std::string& opName, const std::string& impl,
-             const std::vector<T>& x, const std::vector<T>& y, Op op) {
+void measure(benchmark::State& state, const std::string& opName, const std::string& impl, const std::vector<T>& x,
+             const std::vector<T>& y, Op op) {
     vexor::bench::measure(state, timings(), opName, impl, x, y, op);
 }
 
@@ -143,8 +143,7 @@ Implementation decimal64Peer() {
 // Boost.Multiprecision cpp_dec_float with ten digits, expression templates off
 // so that each operation is evaluated where it stands.
 Implementation cppDecFloatPeer() {
-    using D = boost::multiprecision::number<boost::multiprecision::cpp_dec_float<10>,
-                                            boost::multiprecision::et_off>;
+    using D = boost::multiprecision::number<boost::multiprecision::cpp_dec_float<10>, boost::multiprecision::et_off>;
     return implementation<D>(
         "cpp_dec_float", [](const DecimalFloat& v) { return D(scientificText(v)); },
         [](const D& a, const D& b) { return a + b; }, [](const D& a, const D& b) { return a - b; },
@@ -163,10 +162,26 @@ Implementation decNumberPeer() {
             decNumberFromString(&d, scientificText(v).c_str(), &decNumberContext());
             return d;
         },
-        [](const D& a, const D& b) { D r; decNumberAdd(&r, &a, &b, &decNumberContext()); return r; },
-        [](const D& a, const D& b) { D r; decNumberSubtract(&r, &a, &b, &decNumberContext()); return r; },
-        [](const D& a, const D& b) { D r; decNumberMultiply(&r, &a, &b, &decNumberContext()); return r; },
-        [](const D& a, const D& b) { D r; decNumberDivide(&r, &a, &b, &decNumberContext()); return r; },
+        [](const D& a, const D& b) {
+            D r;
+            decNumberAdd(&r, &a, &b, &decNumberContext());
+            return r;
+        },
+        [](const D& a, const D& b) {
+            D r;
+            decNumberSubtract(&r, &a, &b, &decNumberContext());
+            return r;
+        },
+        [](const D& a, const D& b) {
+            D r;
+            decNumberMultiply(&r, &a, &b, &decNumberContext());
+            return r;
+        },
+        [](const D& a, const D& b) {
+            D r;
+            decNumberDivide(&r, &a, &b, &decNumberContext());
+            return r;
+        },
         [](const D& a, const D& b) {
             D r;
             decNumberCompare(&r, &a, &b, &decNumberContext());
@@ -212,11 +227,14 @@ const bool registered = [] {
         }
     }
     using Format = DecimalFloat::Format;
-    for (const auto& [format, places, name] : std::vector<std::tuple<Format, int, std::string>>{
-             {Format::fix, 4, "numberCells/fix4"}, {Format::sci, 6, "numberCells/sci6"}, {Format::eng, 3, "numberCells/eng3"}}) {
-        benchmark::RegisterBenchmark(name.c_str(), [format = format, places = places, name = name](benchmark::State& state) {
-            numberCellsBenchmark(state, format, places, name);
-        });
+    for (const auto& [format, places, name] :
+         std::vector<std::tuple<Format, int, std::string>>{{Format::fix, 4, "numberCells/fix4"},
+                                                           {Format::sci, 6, "numberCells/sci6"},
+                                                           {Format::eng, 3, "numberCells/eng3"}}) {
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [format = format, places = places, name = name](benchmark::State& state) {
+                                         numberCellsBenchmark(state, format, places, name);
+                                     });
     }
     return true;
 }();

@@ -32,16 +32,12 @@ void BM_KeystrokeDigitEntry(benchmark::State& state) {
 BENCHMARK(BM_KeystrokeDigitEntry);
 
 // A stack operation on numbers in X, shown in FIX 4.
-void BM_KeystrokeRollDown(benchmark::State& state) {
-    runKeys(state, std::array{Key::rollDown});
-}
+void BM_KeystrokeRollDown(benchmark::State& state) { runKeys(state, std::array{Key::rollDown}); }
 BENCHMARK(BM_KeystrokeRollDown);
 
 // A prefixed operation: f FIX 4, three keys, the shift annunciator lit in
 // between.
-void BM_KeystrokeFixPrefix(benchmark::State& state) {
-    runKeys(state, std::array{Key::shiftF, Key::d7, Key::d4});
-}
+void BM_KeystrokeFixPrefix(benchmark::State& state) { runKeys(state, std::array{Key::shiftF, Key::d7, Key::d4}); }
 BENCHMARK(BM_KeystrokeFixPrefix);
 
 } // namespace

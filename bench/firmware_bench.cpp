@@ -63,10 +63,9 @@ struct Domain {
 
 const std::map<std::string, Domain>& domains() {
     static const std::map<std::string, Domain> d{
-        {"sqrt", {-20, 20, false}}, {"exp", {-3, 1, true}},   {"ln", {-20, 20, false}},
-        {"log10", {-20, 20, false}}, {"sin", {-3, 1, true}},  {"cos", {-3, 1, true}},
-        {"tan", {-3, 1, true}},     {"atan", {-5, 5, true}},  {"asin", {-5, -1, true}},
-        {"pow", {-2, 1, true}},     {"lgamma", {-2, 1, false}},
+        {"sqrt", {-20, 20, false}}, {"exp", {-3, 1, true}}, {"ln", {-20, 20, false}},   {"log10", {-20, 20, false}},
+        {"sin", {-3, 1, true}},     {"cos", {-3, 1, true}}, {"tan", {-3, 1, true}},     {"atan", {-5, 5, true}},
+        {"asin", {-5, -1, true}},   {"pow", {-2, 1, true}}, {"lgamma", {-2, 1, false}},
     };
     return d;
 }
@@ -99,8 +98,8 @@ void printSummary(const vexor::bench::Timings& timings) {
         if (peer.empty()) {
             std::printf("%-8s %9.1f ns %14s %-18s %8s\n", fn.c_str(), own, "-", "(none built)", "-");
         } else {
-            std::printf("%-8s %9.1f ns %11.1f ns %-18s %8.3f\n", fn.c_str(), own, peerNs,
-                        ("(" + peer + ")").c_str(), own / peerNs);
+            std::printf("%-8s %9.1f ns %11.1f ns %-18s %8.3f\n", fn.c_str(), own, peerNs, ("(" + peer + ")").c_str(),
+                        own / peerNs);
         }
     }
 }
@@ -152,11 +151,31 @@ void decNumberPeers() {
         return d;
     };
     const std::string name = "decNumber";
-    add<D>("sqrt", name, make, [](const D& x, const D&) { D r; decNumberSquareRoot(&r, &x, &decNumberContext()); return r; });
-    add<D>("exp", name, make, [](const D& x, const D&) { D r; decNumberExp(&r, &x, &decNumberContext()); return r; });
-    add<D>("ln", name, make, [](const D& x, const D&) { D r; decNumberLn(&r, &x, &decNumberContext()); return r; });
-    add<D>("log10", name, make, [](const D& x, const D&) { D r; decNumberLog10(&r, &x, &decNumberContext()); return r; });
-    add<D>("pow", name, make, [](const D& x, const D& y) { D r; decNumberPower(&r, &y, &x, &decNumberContext()); return r; });
+    add<D>("sqrt", name, make, [](const D& x, const D&) {
+        D r;
+        decNumberSquareRoot(&r, &x, &decNumberContext());
+        return r;
+    });
+    add<D>("exp", name, make, [](const D& x, const D&) {
+        D r;
+        decNumberExp(&r, &x, &decNumberContext());
+        return r;
+    });
+    add<D>("ln", name, make, [](const D& x, const D&) {
+        D r;
+        decNumberLn(&r, &x, &decNumberContext());
+        return r;
+    });
+    add<D>("log10", name, make, [](const D& x, const D&) {
+        D r;
+        decNumberLog10(&r, &x, &decNumberContext());
+        return r;
+    });
+    add<D>("pow", name, make, [](const D& x, const D& y) {
+        D r;
+        decNumberPower(&r, &y, &x, &decNumberContext());
+        return r;
+    });
 }
 #endif
 
@@ -215,18 +234,33 @@ void calculatorFunctions() {
     using fw::AngleMode;
     const auto same = [](const DecimalFloat& v) { return v; };
     const std::string name = kOwn;
-    add<DecimalFloat>("sqrt", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::squareRoot(x); }));
-    add<DecimalFloat>("exp", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::exp(x); }));
+    add<DecimalFloat>("sqrt", name, same,
+                      guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::squareRoot(x); }));
+    add<DecimalFloat>("exp", name, same,
+                      guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::exp(x); }));
     add<DecimalFloat>("ln", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::ln(x); }));
-    add<DecimalFloat>("log10", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::log(x); }));
-    add<DecimalFloat>("sin", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::sin(x, AngleMode::radians); }));
-    add<DecimalFloat>("cos", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::cos(x, AngleMode::radians); }));
-    add<DecimalFloat>("tan", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::tan(x, AngleMode::radians); }));
-    add<DecimalFloat>("atan", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::atan(x, AngleMode::radians); }));
-    add<DecimalFloat>("asin", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::asin(x, AngleMode::radians); }));
-    add<DecimalFloat>("pow", name, same, guarded([](const DecimalFloat& x, const DecimalFloat& y) { return fw::power(y, x); }));
+    add<DecimalFloat>("log10", name, same,
+                      guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::log(x); }));
+    add<DecimalFloat>("sin", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) {
+                          return fw::sin(x, AngleMode::radians);
+                      }));
+    add<DecimalFloat>("cos", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) {
+                          return fw::cos(x, AngleMode::radians);
+                      }));
+    add<DecimalFloat>("tan", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) {
+                          return fw::tan(x, AngleMode::radians);
+                      }));
+    add<DecimalFloat>("atan", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) {
+                          return fw::atan(x, AngleMode::radians);
+                      }));
+    add<DecimalFloat>("asin", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) {
+                          return fw::asin(x, AngleMode::radians);
+                      }));
+    add<DecimalFloat>("pow", name, same,
+                      guarded([](const DecimalFloat& x, const DecimalFloat& y) { return fw::power(y, x); }));
     // x! beside the peers' ln gamma: the calculator's gamma function.
-    add<DecimalFloat>("lgamma", name, same, guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::factorial(x); }));
+    add<DecimalFloat>("lgamma", name, same,
+                      guarded([](const DecimalFloat& x, const DecimalFloat&) { return fw::factorial(x); }));
 }
 
 const bool registered = [] {

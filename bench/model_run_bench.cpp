@@ -96,8 +96,7 @@ void BM_ModelRun(benchmark::State& state, bool fullSpeed) {
     for (auto _ : state) {
         const double before = xOf(model);
         const auto start = scheduler->now();
-        while (scheduler->now() - start < span && scheduler->runNext()) {
-        }
+        while (scheduler->now() - start < span && scheduler->runNext()) {}
         const std::chrono::duration<double> elapsed = scheduler->now() - start;
         state.SetIterationTime(elapsed.count());
         steps += 4 * (xOf(model) - before);
@@ -116,11 +115,10 @@ void BM_ModelIntegral(benchmark::State& state, bool fullSpeed) {
         CalculatorModel model(scheduler, std::nullopt, {});
         model.setFullSpeed(fullSpeed);
         program(model, {Key::shiftF, Key::sst, Key::sqrt, Key::sqrt, Key::inv, Key::shiftG, Key::gsb});
-        strokes(model, {Key::shiftF, Key::d7, Key::d6, Key::d0, Key::enter, Key::d1, Key::shiftF, Key::multiply,
-                        Key::sqrt});
+        strokes(model,
+                {Key::shiftF, Key::d7, Key::d6, Key::d0, Key::enter, Key::d1, Key::shiftF, Key::multiply, Key::sqrt});
         const auto start = scheduler->now();
-        while (scheduler->runNext()) {
-        }
+        while (scheduler->runNext()) {}
         const std::chrono::duration<double> elapsed = scheduler->now() - start;
         state.SetIterationTime(elapsed.count());
         state.counters["integral"] = xOf(model);
@@ -128,9 +126,10 @@ void BM_ModelIntegral(benchmark::State& state, bool fullSpeed) {
         // The same run stepped by the engine alone gives its step count, and
         // with it the time the described pace would take.
         vexor::Calculator c;
-        for (Key key : {Key::shiftG, Key::rs, Key::shiftF, Key::sst, Key::sqrt, Key::sqrt, Key::inv, Key::shiftG,
-                        Key::gsb, Key::shiftG, Key::rs, Key::shiftG, Key::gsb, Key::shiftF, Key::d7, Key::d6, Key::d0,
-                        Key::enter, Key::d1, Key::shiftF, Key::multiply, Key::sqrt}) {
+        for (Key key :
+             {Key::shiftG, Key::rs,     Key::shiftF, Key::sst,    Key::sqrt,     Key::sqrt,   Key::inv, Key::shiftG,
+              Key::gsb,    Key::shiftG, Key::rs,     Key::shiftG, Key::gsb,      Key::shiftF, Key::d7,  Key::d6,
+              Key::d0,     Key::enter,  Key::d1,     Key::shiftF, Key::multiply, Key::sqrt}) {
             vexor::press(c, key);
             vexor::releaseHeldKey(c);
         }
@@ -140,8 +139,8 @@ void BM_ModelIntegral(benchmark::State& state, bool fullSpeed) {
             ++steps;
         }
         state.counters["steps"] = steps;
-        state.counters["paceSeconds"] = steps / CalculatorModel::kSliceSteps *
-                                        std::chrono::duration<double>(CalculatorModel::kSlicePause).count();
+        state.counters["paceSeconds"] =
+            steps / CalculatorModel::kSliceSteps * std::chrono::duration<double>(CalculatorModel::kSlicePause).count();
         if (model.calculator().running || model.calculator().error) state.SkipWithError("the integration did not end");
     }
 }

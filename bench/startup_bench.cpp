@@ -56,8 +56,8 @@ Usage run(const std::string& program, const std::filesystem::path& dir) {
 }
 
 void BM_StartupBesideHelloWorld(benchmark::State& state) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("vexor-startup-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vexor-startup-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "config");
     double vexorCpu = 0, helloCpu = 0, vexorRss = 0, helloRss = 0;
     std::int64_t pairs = 0;

@@ -25,8 +25,8 @@ const DecimalFloat kCounterStart{true, 9'999'900'000ULL, 4};
 Calculator loopCalculator() {
     Calculator c;
     const std::vector<Op> ops = {
-        Op::Label{1}, Op::Isg{Register::Direct{0}}, Op::Gto{2}, Op::Fn{Fn::rtn},
-        Op::Label{2}, Op::Fn{Fn::add},             Op::Gto{1},
+        Op::Label{1}, Op::Isg{Register::Direct{0}}, Op::Gto{2}, Op::Fn{Fn::rtn}, Op::Label{2}, Op::Fn{Fn::add},
+        Op::Gto{1},
     };
     for (const Op& op : ops) c.program.push_back({op, false});
     c.x = Value(DecimalFloat::one());
@@ -55,8 +55,8 @@ void BM_StepTightLoop(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(c.x);
     state.SetItemsProcessed(state.iterations());
-    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["steps/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StepTightLoop);
 

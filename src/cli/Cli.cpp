@@ -5,9 +5,9 @@
 #include "cli/Runner.h"
 #include "cli/Token.h"
 #include "cli/TokenHistory.h"
+#include "persistence/DocumentFile.h"
 #include "persistence/ProgramListing.h"
 #include "persistence/Restore.h"
-#include "persistence/DocumentFile.h"
 #include "persistence/StateCodec.h"
 
 #include <charconv>
@@ -135,7 +135,8 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     try {
         options = parseOptions(arguments);
     } catch (const UsageError& e) {
-        err << "vexor-cli: " << e.what() << "\n" << "Try 'vexor-cli --help'.\n";
+        err << "vexor-cli: " << e.what() << "\n"
+            << "Try 'vexor-cli --help'.\n";
         return kExitUsage;
     }
     if (options.help) {

@@ -31,19 +31,14 @@ RunEnd runProgram(Calculator& c, std::uint64_t maxSteps) {
 
 RunEnd applyToken(Calculator& c, const Token& token, std::uint64_t maxSteps) {
     switch (token.kind) {
-    case Token::Kind::stroke:
-        press(c, token.key);
-        return keyUp(c, maxSteps);
+    case Token::Kind::stroke: press(c, token.key); return keyUp(c, maxSteps);
     case Token::Kind::held:
         press(c, token.held);
         press(c, token.key);
         if (keyUp(c, maxSteps) == RunEnd::stepBound) return RunEnd::stepBound;
         return keyUp(c, maxSteps);
-    case Token::Kind::down:
-        press(c, token.key);
-        return RunEnd::finished;
-    case Token::Kind::up:
-        return keyUp(c, maxSteps);
+    case Token::Kind::down: press(c, token.key); return RunEnd::finished;
+    case Token::Kind::up: return keyUp(c, maxSteps);
     case Token::Kind::undo:
     case Token::Kind::redo:
         // The history's (TokenHistory); on a calculator alone they do nothing.

@@ -37,9 +37,7 @@ RunEnd TokenHistory::apply(Calculator& c, const Token& token, std::uint64_t maxS
         commit();
         return end;
     }
-    case Token::Kind::down:
-        begin(c, token.key);
-        return applyToken(c, token, maxSteps);
+    case Token::Kind::down: begin(c, token.key); return applyToken(c, token, maxSteps);
     case Token::Kind::up: {
         const RunEnd end = applyToken(c, token, maxSteps);
         commit();

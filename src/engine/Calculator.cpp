@@ -35,8 +35,8 @@ std::string memoryReport(const Calculator& calculator) {
     // Each count takes two places, padded on the left with a blank; counts of
     // a well-formed calculator never need more.
     char text[48];
-    std::snprintf(text, sizeof text, "%2d %2d %2d-%d", calculator.dataRegisters,
-                  freeRegisters(calculator), registers, bytesLeft);
+    std::snprintf(text, sizeof text, "%2d %2d %2d-%d", calculator.dataRegisters, freeRegisters(calculator), registers,
+                  bytesLeft);
     return text;
 }
 

@@ -111,42 +111,42 @@ struct Calculator {
     DecimalFloat lastXi;
     std::array<Value, kRegisterCount> registers{}; // only 0 ... dataRegisters are usable
     Value indexRegister;
-    int dataRegisters = 19;                        // highest usable register, 1-65
+    int dataRegisters = 19; // highest usable register, 1-65
     std::array<Matrix, kMatrixCount> matrices{};
-    int resultMatrix = 0;                          // 0-4
+    int resultMatrix = 0; // 0-4
     std::array<bool, kFlagCount> flags{};
     TrigMode trigMode = TrigMode::degrees;
     DecimalFloat::Format format = DecimalFloat::Format::fix;
-    int places = 4;                                // 0-9
+    int places = 4; // 0-9
     bool userMode = false;
-    std::uint64_t randomSeed = 0;                  // below 10^10
-    std::vector<Instruction> program;              // line n is element n - 1
-    int pc = 0;                                    // 0 is line 000
-    std::vector<int> returnStack;                  // line numbers and the -1/-2 markers
+    std::uint64_t randomSeed = 0;     // below 10^10
+    std::vector<Instruction> program; // line n is element n - 1
+    int pc = 0;                       // 0 is line 000
+    std::vector<int> returnStack;     // line numbers and the -1/-2 markers
     bool programMode = false;
     bool running = false;
     bool pausing = false;
     std::optional<SolveState> solve;
     std::optional<IntegrateState> integrate;
-    std::vector<Key> entryKeys;                    // the pending key sequence; never `on`
-    std::optional<bool> fAfterPrefix;              // f pressed inside a pending prefix
-    bool entering = false;                         // digit entry in progress
+    std::vector<Key> entryKeys;       // the pending key sequence; never `on`
+    std::optional<bool> fAfterPrefix; // f pressed inside a pending prefix
+    bool entering = false;            // digit entry in progress
     NumberEntry entry;
     bool liftEnabled = true;
     bool keepsImaginary = false;
-    std::optional<int> error;                      // the error number on display (ErrorCode)
-    bool powerError = false;                       // " Pr Error" until the next key
+    std::optional<int> error; // the error number on display (ErrorCode)
+    bool powerError = false;  // " Pr Error" until the next key
     std::optional<Transient> transient;
     std::optional<HeldAction> heldAction;
     bool isOn = true;
-    bool marksSwapped = false;                     // point and comma exchanged
-    std::optional<bool> wakingWithOn;              // ON held since it switched the calculator on
+    bool marksSwapped = false;        // point and comma exchanged
+    std::optional<bool> wakingWithOn; // ON held since it switched the calculator on
 
     friend bool operator==(const Calculator&, const Calculator&) = default;
 };
 
-inline constexpr std::array<std::string_view, 5> kTransientCaseNames{"text", "line", "imaginary",
-                                                                    "element", "descriptor"};
+inline constexpr std::array<std::string_view, 5> kTransientCaseNames{"text", "line", "imaginary", "element",
+                                                                     "descriptor"};
 
 template <>
 struct EnumNames<Calculator::TrigMode> {

@@ -49,9 +49,7 @@ public:
     bool atEnd() const noexcept { return next_ >= keys_.size(); }
     Key take() noexcept { return keys_[next_++]; }
 
-    Decoded finish(Op op) const noexcept {
-        return atEnd() ? Decoded::complete(std::move(op)) : Decoded::invalid();
-    }
+    Decoded finish(Op op) const noexcept { return atEnd() ? Decoded::complete(std::move(op)) : Decoded::invalid(); }
 
 private:
     std::span<const Key> keys_;
@@ -212,33 +210,23 @@ Decoded gold(Reader& in, bool userMode) {
         return in.finish(Op::Gsb{20 + *l});
     }
     switch (key) {
-    case Key::chs:
-        return digitOperand(in, false, [](std::optional<int> d) -> Op { return Op::Matrix{*d}; });
+    case Key::chs: return digitOperand(in, false, [](std::optional<int> d) -> Op { return Op::Matrix{*d}; });
     case Key::d7:
     case Key::d8:
     case Key::d9: {
         const DecimalFloat::Format format = formatOfKey(key);
         return digitOperand(in, true, [format](std::optional<int> d) -> Op { return Op::Display{format, d}; });
     }
-    case Key::divide:
-        return labelOperand(in, false, [](std::optional<int> l) -> Op { return Op::Solve{*l}; });
-    case Key::sst:
-        return labelOperand(in, false, [](std::optional<int> l) -> Op { return Op::Label{*l}; });
-    case Key::multiply:
-        return labelOperand(in, false, [](std::optional<int> l) -> Op { return Op::Integrate{*l}; });
-    case Key::gto:
-        return trigOperand(in, [](Trig t) -> Op { return Op::Hyperbolic{t}; });
-    case Key::sin:
-        return dimensionOperand(in, [](Dimension d) -> Op { return Op::Dim{d}; });
+    case Key::divide: return labelOperand(in, false, [](std::optional<int> l) -> Op { return Op::Solve{*l}; });
+    case Key::sst: return labelOperand(in, false, [](std::optional<int> l) -> Op { return Op::Label{*l}; });
+    case Key::multiply: return labelOperand(in, false, [](std::optional<int> l) -> Op { return Op::Integrate{*l}; });
+    case Key::gto: return trigOperand(in, [](Trig t) -> Op { return Op::Hyperbolic{t}; });
+    case Key::sin: return dimensionOperand(in, [](Dimension d) -> Op { return Op::Dim{d}; });
     case Key::cos: return in.finish(Op::Imaginary{});
-    case Key::eex:
-        return letterOperand(in, [](int m) -> Op { return Op::Result{m}; });
-    case Key::d4:
-        return registerOperand(in, [](Register r) -> Op { return Op::Exchange{r}; });
-    case Key::d5:
-        return registerOperand(in, [](Register r) -> Op { return Op::Dse{r}; });
-    case Key::d6:
-        return registerOperand(in, [](Register r) -> Op { return Op::Isg{r}; });
+    case Key::eex: return letterOperand(in, [](int m) -> Op { return Op::Result{m}; });
+    case Key::d4: return registerOperand(in, [](Register r) -> Op { return Op::Exchange{r}; });
+    case Key::d5: return registerOperand(in, [](Register r) -> Op { return Op::Dse{r}; });
+    case Key::d6: return registerOperand(in, [](Register r) -> Op { return Op::Isg{r}; });
     case Key::rollDown: return in.finish(Op::ClearProgram{});
     case Key::bsp: return in.finish(Op::ClearPrefix{});
     case Key::rcl: return in.finish(Op::User{});
@@ -251,16 +239,11 @@ Decoded blue(Reader& in) {
     const Key key = in.take();
     switch (key) {
     case Key::sst: return in.finish(Op::Bst{});
-    case Key::gto:
-        return trigOperand(in, [](Trig t) -> Op { return Op::InverseHyperbolic{t}; });
-    case Key::d4:
-        return digitOperand(in, true, [](std::optional<int> n) -> Op { return Op::SetFlag{n}; });
-    case Key::d5:
-        return digitOperand(in, true, [](std::optional<int> n) -> Op { return Op::ClearFlag{n}; });
-    case Key::d6:
-        return digitOperand(in, true, [](std::optional<int> n) -> Op { return Op::TestFlag{n}; });
-    case Key::subtract:
-        return digitOperand(in, false, [](std::optional<int> n) -> Op { return Op::Test{*n}; });
+    case Key::gto: return trigOperand(in, [](Trig t) -> Op { return Op::InverseHyperbolic{t}; });
+    case Key::d4: return digitOperand(in, true, [](std::optional<int> n) -> Op { return Op::SetFlag{n}; });
+    case Key::d5: return digitOperand(in, true, [](std::optional<int> n) -> Op { return Op::ClearFlag{n}; });
+    case Key::d6: return digitOperand(in, true, [](std::optional<int> n) -> Op { return Op::TestFlag{n}; });
+    case Key::subtract: return digitOperand(in, false, [](std::optional<int> n) -> Op { return Op::Test{*n}; });
     case Key::rs: return in.finish(Op::ProgramMode{});
     case Key::bsp: return in.finish(Op::Clx{});
     case Key::rcl: return in.finish(Op::Memory{});
@@ -292,8 +275,7 @@ Decoded decode(std::span<const Key> keys, bool userMode) noexcept {
             return lineOperand(in);
         }
         return labelOperand(in, true, [](std::optional<int> l) -> Op { return Op::Gto{l}; });
-    case Key::gsb:
-        return labelOperand(in, true, [](std::optional<int> l) -> Op { return Op::Gsb{l}; });
+    case Key::gsb: return labelOperand(in, true, [](std::optional<int> l) -> Op { return Op::Gsb{l}; });
     case Key::sto: return storage(in, true);
     case Key::rcl: return storage(in, false);
     case Key::shiftF: return gold(in, userMode);

@@ -12,9 +12,7 @@ namespace vexor {
 
 namespace {
 
-bool dimensionsRegisters(const Dimension& d) noexcept {
-    return std::holds_alternative<Dimension::Registers>(d.base());
-}
+bool dimensionsRegisters(const Dimension& d) noexcept { return std::holds_alternative<Dimension::Registers>(d.base()); }
 
 // Carries out op and says what it leaves for stack lift.
 Lift dispatch(Calculator& c, const Op& op, bool inProgram, bool user) {
@@ -141,7 +139,8 @@ bool performKeyboardOwn(Calculator& c, const Op& op) {
                 backspace(c);
             } else if constexpr (std::is_same_v<O, Op::GotoLine>) {
                 c.entering = false;
-                if (o.line < 0 || o.line > static_cast<int>(c.program.size())) throw Calculator::CalcError(ErrorCode::improperLineOrLabel);
+                if (o.line < 0 || o.line > static_cast<int>(c.program.size()))
+                    throw Calculator::CalcError(ErrorCode::improperLineOrLabel);
                 c.pc = o.line;
             } else if constexpr (std::is_same_v<O, Op::ProgramMode>) {
                 c.entering = false;
@@ -186,8 +185,7 @@ void execute(Calculator& c, const Op& op, bool inProgram, bool user) {
         c.liftEnabled = false;
         c.keepsImaginary = false;
         break;
-    case Lift::unchanged:
-        break;
+    case Lift::unchanged: break;
     }
 }
 

@@ -77,10 +77,8 @@ DisplayCells descriptorOfMatrix(const Calculator& c, int matrix) {
 
 DisplayCells lineCells(const Calculator& c, int line) {
     const bool inProgram = line >= 1 && line <= static_cast<int>(c.program.size());
-    const Calculator::Instruction* instruction =
-        inProgram ? &c.program[static_cast<std::size_t>(line - 1)] : nullptr;
-    return programLineCells(line, instruction ? &instruction->op : nullptr,
-                            instruction ? instruction->user : false);
+    const Calculator::Instruction* instruction = inProgram ? &c.program[static_cast<std::size_t>(line - 1)] : nullptr;
+    return programLineCells(line, instruction ? &instruction->op : nullptr, instruction ? instruction->user : false);
 }
 
 void exchangeMarks(DisplayCells& cells) {

@@ -57,8 +57,7 @@ void push(Calculator& calculator, const Value& value, const DecimalFloat& imagin
 // 000 with no pending returns and no SOLVE or integration in progress. When
 // a line does not fit in the free registers, yields its index and changes
 // nothing; otherwise yields nothing. Lines must be programmable operations.
-std::optional<std::size_t> replaceProgram(Calculator& calculator,
-                                          std::span<const Calculator::Instruction> lines);
+std::optional<std::size_t> replaceProgram(Calculator& calculator, std::span<const Calculator::Instruction> lines);
 
 // Makes X the value of the number being keyed.
 void commitEntry(Calculator& calculator);

@@ -9,16 +9,16 @@ namespace vexor {
 // The errors the calculator shows, by the number on its display ("Error 4").
 // Number 9 belongs to the self-test and is never raised by an operation.
 enum class ErrorCode : std::uint8_t {
-    improperMathematics = 0,   // a numeric routine fails (the numbers' Failure)
-    improperMatrixUse = 1,     // a matrix descriptor where a number is needed
-    improperStatistics = 2,    // too few or degenerate statistics data
-    improperRegister = 3,      // register, element or I value out of range
-    improperLineOrLabel = 4,   // missing label, line beyond the end, memory full
-    nestingTooDeep = 5,        // GSB with seven returns pending
-    improperFlag = 6,          // a flag number from I above 9
-    recursiveSolve = 7,        // SOLVE or integration inside itself
-    noRootFound = 8,           // SOLVE gives up
-    insufficientMemory = 10,   // not enough free registers
+    improperMathematics = 0,     // a numeric routine fails (the numbers' Failure)
+    improperMatrixUse = 1,       // a matrix descriptor where a number is needed
+    improperStatistics = 2,      // too few or degenerate statistics data
+    improperRegister = 3,        // register, element or I value out of range
+    improperLineOrLabel = 4,     // missing label, line beyond the end, memory full
+    nestingTooDeep = 5,          // GSB with seven returns pending
+    improperFlag = 6,            // a flag number from I above 9
+    recursiveSolve = 7,          // SOLVE or integration inside itself
+    noRootFound = 8,             // SOLVE gives up
+    insufficientMemory = 10,     // not enough free registers
     improperMatrixArgument = 11, // dimensions that do not fit, no descriptor
 };
 

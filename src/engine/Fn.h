@@ -12,13 +12,63 @@ namespace vexor {
 
 // The 57 functions that take no operand: one key, or one key after f or g.
 enum class Fn : std::uint8_t {
-    sqrt, exp, tenX, power, reciprocal, sin, cos, tan, add, subtract, multiply, divide,
-    rollDown, swap, sigmaPlus, runStop,
-    pse, clearSigma, clearReg, random, toRectangular, toHMS, toRadians, reIm, frac,
-    factorial, yHat, linearRegression, permutations, complexI,
-    square, ln, log, percent, deltaPercent, abs, deg, rad, grad, xLessEqualY, asin, acos,
-    atan, pi, xEqualZero, rtn, rollUp, round, lastX, toPolar, toHours, toDegrees, int_,
-    mean, standardDeviation, sigmaMinus, combinations,
+    sqrt,
+    exp,
+    tenX,
+    power,
+    reciprocal,
+    sin,
+    cos,
+    tan,
+    add,
+    subtract,
+    multiply,
+    divide,
+    rollDown,
+    swap,
+    sigmaPlus,
+    runStop,
+    pse,
+    clearSigma,
+    clearReg,
+    random,
+    toRectangular,
+    toHMS,
+    toRadians,
+    reIm,
+    frac,
+    factorial,
+    yHat,
+    linearRegression,
+    permutations,
+    complexI,
+    square,
+    ln,
+    log,
+    percent,
+    deltaPercent,
+    abs,
+    deg,
+    rad,
+    grad,
+    xLessEqualY,
+    asin,
+    acos,
+    atan,
+    pi,
+    xEqualZero,
+    rtn,
+    rollUp,
+    round,
+    lastX,
+    toPolar,
+    toHours,
+    toDegrees,
+    int_,
+    mean,
+    standardDeviation,
+    sigmaMinus,
+    combinations,
 };
 
 inline constexpr int kFnCount = 57;
@@ -95,12 +145,14 @@ inline constexpr std::array<FnInfo, kFnCount> kFnTable{{
     {Fn::combinations, "combinations", Shift::g, Key::add},
 }};
 
-static_assert([] {
-    for (std::size_t i = 0; i < kFnTable.size(); ++i) {
-        if (static_cast<std::size_t>(kFnTable[i].fn) != i) return false;
-    }
-    return true;
-}(), "the function table follows the declaration order");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kFnTable.size(); ++i) {
+            if (static_cast<std::size_t>(kFnTable[i].fn) != i) return false;
+        }
+        return true;
+    }(),
+    "the function table follows the declaration order");
 
 constexpr const FnInfo& fnInfo(Fn fn) noexcept { return kFnTable[static_cast<std::size_t>(fn)]; }
 

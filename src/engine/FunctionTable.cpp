@@ -28,8 +28,7 @@ constexpr FnKernel kNoMatrixKernel = nullptr;
 
 // One row per function, in the order of Fn.
 constexpr std::array<FnBehaviour, kFnCount> kBehaviour{{
-    {Fn::sqrt, Lift::enabled,
-     [](Calculator& c, bool) { oneOperand(c, Firmware::squareRoot, Firmware::squareRoot); },
+    {Fn::sqrt, Lift::enabled, [](Calculator& c, bool) { oneOperand(c, Firmware::squareRoot, Firmware::squareRoot); },
      MatrixOperand::none, kNoMatrixKernel},
     {Fn::exp, Lift::enabled, [](Calculator& c, bool) { oneOperand(c, Firmware::exp, Firmware::exp); },
      MatrixOperand::none, kNoMatrixKernel},
@@ -39,12 +38,12 @@ constexpr std::array<FnBehaviour, kFnCount> kBehaviour{{
     {Fn::reciprocal, Lift::enabled,
      [](Calculator& c, bool) { oneOperand(c, Firmware::reciprocal, Firmware::reciprocal); }, MatrixOperand::x,
      matrixInverse},
-    {Fn::sin, Lift::enabled, [](Calculator& c, bool) { angular(c, Firmware::sin, Firmware::sin); },
-     MatrixOperand::none, kNoMatrixKernel},
-    {Fn::cos, Lift::enabled, [](Calculator& c, bool) { angular(c, Firmware::cos, Firmware::cos); },
-     MatrixOperand::none, kNoMatrixKernel},
-    {Fn::tan, Lift::enabled, [](Calculator& c, bool) { angular(c, Firmware::tan, Firmware::tan); },
-     MatrixOperand::none, kNoMatrixKernel},
+    {Fn::sin, Lift::enabled, [](Calculator& c, bool) { angular(c, Firmware::sin, Firmware::sin); }, MatrixOperand::none,
+     kNoMatrixKernel},
+    {Fn::cos, Lift::enabled, [](Calculator& c, bool) { angular(c, Firmware::cos, Firmware::cos); }, MatrixOperand::none,
+     kNoMatrixKernel},
+    {Fn::tan, Lift::enabled, [](Calculator& c, bool) { angular(c, Firmware::tan, Firmware::tan); }, MatrixOperand::none,
+     kNoMatrixKernel},
     {Fn::add, Lift::enabled, [](Calculator& c, bool) { arithmetic(c, DecimalFloat::add, Firmware::add); },
      MatrixOperand::xOrY, [](Calculator& c, bool p) { matrixArithmetic(c, ElementOperator::add, p); }},
     {Fn::subtract, Lift::enabled,
@@ -57,8 +56,8 @@ constexpr std::array<FnBehaviour, kFnCount> kBehaviour{{
      MatrixOperand::xOrY, [](Calculator& c, bool p) { matrixArithmetic(c, ElementOperator::divide, p); }},
     {Fn::rollDown, Lift::enabled, [](Calculator& c, bool) { rollDown(c); }, MatrixOperand::none, kNoMatrixKernel},
     {Fn::swap, Lift::enabled, [](Calculator& c, bool) { swapXY(c); }, MatrixOperand::none, kNoMatrixKernel},
-    {Fn::sigmaPlus, Lift::disabled, [](Calculator& c, bool) { accumulateStatistics(c, false); },
-     MatrixOperand::none, kNoMatrixKernel},
+    {Fn::sigmaPlus, Lift::disabled, [](Calculator& c, bool) { accumulateStatistics(c, false); }, MatrixOperand::none,
+     kNoMatrixKernel},
     {Fn::runStop, Lift::unchanged, runStopFunction, MatrixOperand::none, kNoMatrixKernel},
     {Fn::pse, Lift::unchanged, pauseFunction, MatrixOperand::none, kNoMatrixKernel},
     {Fn::clearSigma, Lift::unchanged, [](Calculator& c, bool) { clearStatistics(c); }, MatrixOperand::none,
@@ -78,22 +77,20 @@ constexpr std::array<FnBehaviour, kFnCount> kBehaviour{{
      kNoMatrixKernel},
     {Fn::factorial, Lift::enabled, [](Calculator& c, bool) { realPartOnly(c, Firmware::factorial); },
      MatrixOperand::none, kNoMatrixKernel},
-    {Fn::yHat, Lift::enabled, [](Calculator& c, bool) { statisticsEstimate(c); }, MatrixOperand::none,
-     kNoMatrixKernel},
+    {Fn::yHat, Lift::enabled, [](Calculator& c, bool) { statisticsEstimate(c); }, MatrixOperand::none, kNoMatrixKernel},
     {Fn::linearRegression, Lift::enabled, [](Calculator& c, bool) { statisticsLinearRegression(c); },
      MatrixOperand::none, kNoMatrixKernel},
-    {Fn::permutations, Lift::enabled, [](Calculator& c, bool) { choose(c, Firmware::permutations); },
-     MatrixOperand::x, [](Calculator& c, bool) { matrixToPartitioned(c); }},
-    {Fn::complexI, Lift::enabled, [](Calculator& c, bool) { formComplex(c); }, MatrixOperand::none,
-     kNoMatrixKernel},
+    {Fn::permutations, Lift::enabled, [](Calculator& c, bool) { choose(c, Firmware::permutations); }, MatrixOperand::x,
+     [](Calculator& c, bool) { matrixToPartitioned(c); }},
+    {Fn::complexI, Lift::enabled, [](Calculator& c, bool) { formComplex(c); }, MatrixOperand::none, kNoMatrixKernel},
     {Fn::square, Lift::enabled, [](Calculator& c, bool) { oneOperand(c, Firmware::square, Firmware::square); },
      MatrixOperand::none, kNoMatrixKernel},
-    {Fn::ln, Lift::enabled, [](Calculator& c, bool) { oneOperand(c, Firmware::ln, Firmware::ln); },
-     MatrixOperand::none, kNoMatrixKernel},
+    {Fn::ln, Lift::enabled, [](Calculator& c, bool) { oneOperand(c, Firmware::ln, Firmware::ln); }, MatrixOperand::none,
+     kNoMatrixKernel},
     {Fn::log, Lift::enabled, [](Calculator& c, bool) { oneOperand(c, Firmware::log, Firmware::log); },
      MatrixOperand::none, kNoMatrixKernel},
-    {Fn::percent, Lift::enabled, [](Calculator& c, bool) { percentage(c, Firmware::percent); },
-     MatrixOperand::none, kNoMatrixKernel},
+    {Fn::percent, Lift::enabled, [](Calculator& c, bool) { percentage(c, Firmware::percent); }, MatrixOperand::none,
+     kNoMatrixKernel},
     {Fn::deltaPercent, Lift::enabled, [](Calculator& c, bool) { percentage(c, Firmware::deltaPercent); },
      MatrixOperand::none, kNoMatrixKernel},
     {Fn::abs, Lift::enabled, [](Calculator& c, bool) { oneOperand(c, Firmware::abs, Firmware::abs); },
@@ -124,32 +121,33 @@ constexpr std::array<FnBehaviour, kFnCount> kBehaviour{{
     {Fn::lastX, Lift::enabled, [](Calculator& c, bool) { recallLastX(c); }, MatrixOperand::none, kNoMatrixKernel},
     {Fn::toPolar, Lift::enabled, [](Calculator& c, bool) { polarConversion(c, Firmware::toPolar); },
      MatrixOperand::none, kNoMatrixKernel},
-    {Fn::toHours, Lift::enabled, [](Calculator& c, bool) { realPartOnly(c, Firmware::toHours); },
-     MatrixOperand::none, kNoMatrixKernel},
+    {Fn::toHours, Lift::enabled, [](Calculator& c, bool) { realPartOnly(c, Firmware::toHours); }, MatrixOperand::none,
+     kNoMatrixKernel},
     {Fn::toDegrees, Lift::enabled, [](Calculator& c, bool) { realPartOnly(c, Firmware::toDegrees); },
      MatrixOperand::none, kNoMatrixKernel},
     {Fn::int_, Lift::enabled, [](Calculator& c, bool) { realPartOnly(c, integerPart); }, MatrixOperand::none,
      kNoMatrixKernel},
-    {Fn::mean, Lift::enabled, [](Calculator& c, bool) { statisticsMean(c); }, MatrixOperand::none,
-     kNoMatrixKernel},
+    {Fn::mean, Lift::enabled, [](Calculator& c, bool) { statisticsMean(c); }, MatrixOperand::none, kNoMatrixKernel},
     {Fn::standardDeviation, Lift::enabled, [](Calculator& c, bool) { statisticsStandardDeviation(c); },
      MatrixOperand::none, kNoMatrixKernel},
-    {Fn::sigmaMinus, Lift::disabled, [](Calculator& c, bool) { accumulateStatistics(c, true); },
-     MatrixOperand::none, kNoMatrixKernel},
-    {Fn::combinations, Lift::enabled, [](Calculator& c, bool) { choose(c, Firmware::combinations); },
-     MatrixOperand::x, [](Calculator& c, bool) { matrixToComplex(c); }},
+    {Fn::sigmaMinus, Lift::disabled, [](Calculator& c, bool) { accumulateStatistics(c, true); }, MatrixOperand::none,
+     kNoMatrixKernel},
+    {Fn::combinations, Lift::enabled, [](Calculator& c, bool) { choose(c, Firmware::combinations); }, MatrixOperand::x,
+     [](Calculator& c, bool) { matrixToComplex(c); }},
 }};
 
 // Every function has its row, in place, with a kernel, and a matrix kernel
 // exactly when a matrix operand can reach one.
-static_assert([] {
-    for (std::size_t i = 0; i < kBehaviour.size(); ++i) {
-        const FnBehaviour& row = kBehaviour[i];
-        if (static_cast<std::size_t>(row.fn) != i || row.kernel == nullptr) return false;
-        if ((row.matrixOperand == MatrixOperand::none) != (row.matrixKernel == nullptr)) return false;
-    }
-    return true;
-}(), "every function has one complete row, in the order of Fn");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kBehaviour.size(); ++i) {
+            const FnBehaviour& row = kBehaviour[i];
+            if (static_cast<std::size_t>(row.fn) != i || row.kernel == nullptr) return false;
+            if ((row.matrixOperand == MatrixOperand::none) != (row.matrixKernel == nullptr)) return false;
+        }
+        return true;
+    }(),
+    "every function has one complete row, in the order of Fn");
 
 // A descriptor where the function's matrix kernel takes over.
 bool takesMatrix(const Calculator& c, MatrixOperand operand) noexcept {

@@ -59,8 +59,8 @@ void percentage(Calculator& c, RealPair function) {
 }
 
 void power(Calculator& c) {
-    const Result r = isComplexMode(c) ? Firmware::power(complexY(c), complexX(c))
-                                      : Firmware::power(numberInY(c), numberInX(c));
+    const Result r =
+        isComplexMode(c) ? Firmware::power(complexY(c), complexX(c)) : Firmware::power(numberInY(c), numberInX(c));
     replaceXAndDrop(c, r);
 }
 

@@ -12,11 +12,18 @@ constexpr bool isShift(Key key) noexcept { return key == Key::shiftF || key == K
 // (i), I, RESULT, RAN#): an f pressed inside the prefix is dropped for them.
 constexpr bool isContinuation(Key key) noexcept {
     switch (key) {
-    case Key::sqrt: case Key::ex: case Key::tenx: case Key::yx: case Key::inv:
-    case Key::chs: case Key::sin: case Key::cos: case Key::tan: case Key::eex: case Key::enter:
-        return true;
-    default:
-        return false;
+    case Key::sqrt:
+    case Key::ex:
+    case Key::tenx:
+    case Key::yx:
+    case Key::inv:
+    case Key::chs:
+    case Key::sin:
+    case Key::cos:
+    case Key::tan:
+    case Key::eex:
+    case Key::enter: return true;
+    default: return false;
     }
 }
 
@@ -32,8 +39,7 @@ Gathered gatherKey(Calculator& c, Key key) {
     if (key == Key::shiftG) {
         // g after STO or RCL begins the element forms; anywhere else it
         // starts a new sequence.
-        const bool storage = c.entryKeys.size() == 1 &&
-                             (c.entryKeys[0] == Key::sto || c.entryKeys[0] == Key::rcl);
+        const bool storage = c.entryKeys.size() == 1 && (c.entryKeys[0] == Key::sto || c.entryKeys[0] == Key::rcl);
         if (storage && !fPending) c.entryKeys.push_back(key);
         else restartWith(c, key);
         c.fAfterPrefix.reset();
@@ -67,8 +73,7 @@ Gathered gatherKey(Calculator& c, Key key) {
     c.entryKeys.push_back(key);
     Decoded decoded = decode(c.entryKeys, c.userMode);
     switch (decoded.outcome) {
-    case Decoded::Outcome::incomplete:
-        return {true, std::nullopt};
+    case Decoded::Outcome::incomplete: return {true, std::nullopt};
     case Decoded::Outcome::invalid: {
         const std::size_t count = c.entryKeys.size();
         if (count == 1) {
@@ -82,8 +87,7 @@ Gathered gatherKey(Calculator& c, Key key) {
         if (isShift(previous) && count >= 3) c.entryKeys.push_back(previous);
         return gatherKey(c, key);
     }
-    case Decoded::Outcome::complete:
-        break;
+    case Decoded::Outcome::complete: break;
     }
     c.entryKeys.clear();
     return {true, std::move(decoded.op)};

@@ -98,9 +98,7 @@ Listing storageListing(std::string_view prefix, const Storage& s) {
     return of({code(prefix), registerText(s.reg)});
 }
 
-ListingCode elementText(const std::optional<int>& matrix) {
-    return matrix ? number(*matrix + 11) : code("24");
-}
+ListingCode elementText(const std::optional<int>& matrix) { return matrix ? number(*matrix + 11) : code("24"); }
 
 } // namespace
 
@@ -123,39 +121,51 @@ Listing listing(const Op& op) {
                 case Shift::none: break;
                 }
                 return of({key});
-            }
-            else if constexpr (std::is_same_v<O, Op::Sto>) return storageListing("44", o);
+            } else if constexpr (std::is_same_v<O, Op::Sto>) return storageListing("44", o);
             else if constexpr (std::is_same_v<O, Op::Rcl>) return storageListing("45", o);
-            else if constexpr (std::is_same_v<O, Op::StoElement>) return of({code("44"), code("43"), elementText(o.matrix)});
-            else if constexpr (std::is_same_v<O, Op::RclElement>) return of({code("45"), code("43"), elementText(o.matrix)});
-            else if constexpr (std::is_same_v<O, Op::StoMatrix>) return of({code("44"), code("16"), number(o.matrix + 11)});
-            else if constexpr (std::is_same_v<O, Op::RclMatrix>) return of({code("45"), code("16"), number(o.matrix + 11)});
+            else if constexpr (std::is_same_v<O, Op::StoElement>)
+                return of({code("44"), code("43"), elementText(o.matrix)});
+            else if constexpr (std::is_same_v<O, Op::RclElement>)
+                return of({code("45"), code("43"), elementText(o.matrix)});
+            else if constexpr (std::is_same_v<O, Op::StoMatrix>)
+                return of({code("44"), code("16"), number(o.matrix + 11)});
+            else if constexpr (std::is_same_v<O, Op::RclMatrix>)
+                return of({code("45"), code("16"), number(o.matrix + 11)});
             else if constexpr (std::is_same_v<O, Op::StoResult>) return of({code("44"), code("26")});
             else if constexpr (std::is_same_v<O, Op::RclResult>) return of({code("45"), code("26")});
             else if constexpr (std::is_same_v<O, Op::StoRandom>) return of({code("44"), code("36")});
             else if constexpr (std::is_same_v<O, Op::RclRandom>) return of({code("45"), code("36")});
             else if constexpr (std::is_same_v<O, Op::RclSigma>) return of({code("45"), code("49")});
-            else if constexpr (std::is_same_v<O, Op::Dim>) return of({code("42"), code("23"), dimensionText(o.dimension)});
-            else if constexpr (std::is_same_v<O, Op::RclDim>) return of({code("45"), code("23"), dimensionText(o.dimension)});
+            else if constexpr (std::is_same_v<O, Op::Dim>)
+                return of({code("42"), code("23"), dimensionText(o.dimension)});
+            else if constexpr (std::is_same_v<O, Op::RclDim>)
+                return of({code("45"), code("23"), dimensionText(o.dimension)});
             else if constexpr (std::is_same_v<O, Op::Exchange>) return of({code("42"), code("4"), registerText(o.reg)});
             else if constexpr (std::is_same_v<O, Op::Dse>) return of({code("42"), code("5"), registerText(o.reg)});
             else if constexpr (std::is_same_v<O, Op::Isg>) return of({code("42"), code("6"), registerText(o.reg)});
             else if constexpr (std::is_same_v<O, Op::Display>) {
                 return of({code("42"), number(7 + static_cast<int>(o.format)), optionalNumber(o.places)});
-            }
-            else if constexpr (std::is_same_v<O, Op::SetFlag>) return of({code("43"), code("4"), optionalNumber(o.flag)});
-            else if constexpr (std::is_same_v<O, Op::ClearFlag>) return of({code("43"), code("5"), optionalNumber(o.flag)});
-            else if constexpr (std::is_same_v<O, Op::TestFlag>) return of({code("43"), code("6"), optionalNumber(o.flag)});
+            } else if constexpr (std::is_same_v<O, Op::SetFlag>)
+                return of({code("43"), code("4"), optionalNumber(o.flag)});
+            else if constexpr (std::is_same_v<O, Op::ClearFlag>)
+                return of({code("43"), code("5"), optionalNumber(o.flag)});
+            else if constexpr (std::is_same_v<O, Op::TestFlag>)
+                return of({code("43"), code("6"), optionalNumber(o.flag)});
             else if constexpr (std::is_same_v<O, Op::Test>) return of({code("43"), code("30"), number(o.number)});
             else if constexpr (std::is_same_v<O, Op::Matrix>) return of({code("42"), code("16"), number(o.function)});
-            else if constexpr (std::is_same_v<O, Op::Result>) return of({code("42"), code("26"), number(o.matrix + 11)});
+            else if constexpr (std::is_same_v<O, Op::Result>)
+                return of({code("42"), code("26"), number(o.matrix + 11)});
             else if constexpr (std::is_same_v<O, Op::Label>) return of({code("42"), code("21"), labelText(o.label)});
-            else if constexpr (std::is_same_v<O, Op::Gto>) return of({code("22"), o.label ? labelText(*o.label) : code("25")});
-            else if constexpr (std::is_same_v<O, Op::Gsb>) return of({code("32"), o.label ? labelText(*o.label) : code("25")});
+            else if constexpr (std::is_same_v<O, Op::Gto>)
+                return of({code("22"), o.label ? labelText(*o.label) : code("25")});
+            else if constexpr (std::is_same_v<O, Op::Gsb>)
+                return of({code("32"), o.label ? labelText(*o.label) : code("25")});
             else if constexpr (std::is_same_v<O, Op::Solve>) return of({code("42"), code("10"), labelText(o.label)});
-            else if constexpr (std::is_same_v<O, Op::Integrate>) return of({code("42"), code("20"), labelText(o.label)});
+            else if constexpr (std::is_same_v<O, Op::Integrate>)
+                return of({code("42"), code("20"), labelText(o.label)});
             else if constexpr (std::is_same_v<O, Op::Hyperbolic>) return of({code("42"), code("22"), trigText(o.trig)});
-            else if constexpr (std::is_same_v<O, Op::InverseHyperbolic>) return of({code("43"), code("22"), trigText(o.trig)});
+            else if constexpr (std::is_same_v<O, Op::InverseHyperbolic>)
+                return of({code("43"), code("22"), trigText(o.trig)});
             else return Listing{}; // operations that are never stored
         },
         op.base());

@@ -19,9 +19,7 @@ public:
     constexpr ListingCode() noexcept = default;
     explicit ListingCode(std::string_view text) noexcept;
     std::string_view text() const noexcept { return {chars_.data(), length_}; }
-    friend bool operator==(const ListingCode& a, const ListingCode& b) noexcept {
-        return a.text() == b.text();
-    }
+    friend bool operator==(const ListingCode& a, const ListingCode& b) noexcept { return a.text() == b.text(); }
 
 private:
     std::array<char, 12> chars_{};

@@ -10,7 +10,7 @@ namespace {
 // mantissa x 10^(exponent - 9) with exponent <= -1.
 std::int64_t firstFiveFractionDigits(const DecimalFloat& fraction) noexcept {
     if (fraction.isZero()) return 0;
-    const std::int64_t shift = fraction.exponent - 9 + 5; // power of ten applied to the mantissa
+    const std::int64_t shift = fraction.exponent - 9 + 5;                // power of ten applied to the mantissa
     if (shift >= 0) return static_cast<std::int64_t>(fraction.mantissa); // not reached: f < 1
     if (shift < -19) return 0;
     std::uint64_t divisor = 1;

@@ -68,17 +68,18 @@ void matrixWithMatrix(Calculator& c, ElementOperator op) {
     const Matrix& y = matrixAt(c, yk);
     const Matrix& x = matrixAt(c, xk);
     switch (op) {
-    case ElementOperator::add: case ElementOperator::subtract:
+    case ElementOperator::add:
+    case ElementOperator::subtract:
         if (y.rows != x.rows || y.columns != x.columns) throw CalcError(ErrorCode::improperMatrixArgument);
         storeResultWithOverflow(c, combineMatrices(y, x, op));
         return;
     case ElementOperator::multiply:
-        if (x.rows != y.columns || c.resultMatrix == xk || c.resultMatrix == yk) throw CalcError(ErrorCode::improperMatrixArgument);
+        if (x.rows != y.columns || c.resultMatrix == xk || c.resultMatrix == yk)
+            throw CalcError(ErrorCode::improperMatrixArgument);
         requireRoomFor(c, c.resultMatrix, elementCount(y.rows, x.columns));
         storeResult(c, product(y, x));
         return;
-    case ElementOperator::divide:
-        break;
+    case ElementOperator::divide: break;
     }
     // Y / X is the solution of the system A(X) . result = A(Y); A(X) keeps
     // its decomposition, so a second division by it starts from there.
@@ -134,7 +135,8 @@ void transformInX(Calculator& c, bool evenRows, bool evenColumns, Transform tran
     const int k = c.x.matrixIndex();
     if (k < 0) throw CalcError(ErrorCode::improperMatrixArgument);
     const Matrix& m = matrixAt(c, k);
-    if ((evenRows && m.rows % 2 != 0) || (evenColumns && m.columns % 2 != 0)) throw CalcError(ErrorCode::improperMatrixArgument);
+    if ((evenRows && m.rows % 2 != 0) || (evenColumns && m.columns % 2 != 0))
+        throw CalcError(ErrorCode::improperMatrixArgument);
     Matrix changed = transform(m);
     requireRoomFor(c, k, static_cast<int>(changed.elements.size()));
     matrixAt(c, k) = std::move(changed);
@@ -144,7 +146,8 @@ void transformInX(Calculator& c, bool evenRows, bool evenColumns, Transform tran
 void requireTwoOperands(const Calculator& c) {
     const int yk = c.y.matrixIndex();
     const int xk = c.x.matrixIndex();
-    if (yk < 0 || xk < 0 || c.resultMatrix == yk || c.resultMatrix == xk) throw CalcError(ErrorCode::improperMatrixArgument);
+    if (yk < 0 || xk < 0 || c.resultMatrix == yk || c.resultMatrix == xk)
+        throw CalcError(ErrorCode::improperMatrixArgument);
 }
 
 void transposedProductOperation(Calculator& c) {
@@ -161,7 +164,8 @@ void residualOperation(Calculator& c) {
     const Matrix& y = matrixAt(c, c.y.matrixIndex());
     const Matrix& x = matrixAt(c, c.x.matrixIndex());
     const Matrix& r = matrixAt(c, c.resultMatrix);
-    if (y.columns != x.rows || r.rows != y.rows || r.columns != x.columns) throw CalcError(ErrorCode::improperMatrixArgument);
+    if (y.columns != x.rows || r.rows != y.rows || r.columns != x.columns)
+        throw CalcError(ErrorCode::improperMatrixArgument);
     storeResultWithOverflow(c, residual(r, y, x));
 }
 
@@ -217,10 +221,9 @@ void matrixArithmetic(Calculator& c, ElementOperator op, bool inProgram) {
 void matrixInverse(Calculator& c, bool inProgram) {
     const Matrix& x = matrixAt(c, c.x.matrixIndex());
     if (!isSquare(x)) throw CalcError(ErrorCode::improperMatrixArgument);
-    const Calculator::Transient before =
-        Calculator::Transient::Descriptor{c.resultMatrix, matrixAt(c, c.resultMatrix).rows,
-                                          matrixAt(c, c.resultMatrix).columns,
-                                          matrixAt(c, c.resultMatrix).pivots.has_value()};
+    const Calculator::Transient before = Calculator::Transient::Descriptor{
+        c.resultMatrix, matrixAt(c, c.resultMatrix).rows, matrixAt(c, c.resultMatrix).columns,
+        matrixAt(c, c.resultMatrix).pivots.has_value()};
     requireRoomFor(c, c.resultMatrix, static_cast<int>(x.elements.size()));
     storeResult(c, inverseWith(decompose(x), DecimalFloat::one()));
     replaceX(c, Value::descriptor(c.resultMatrix));
@@ -240,8 +243,14 @@ void matrixTransformOrProduct(Calculator& c, int function, bool inProgram) {
     case 2: transformInX(c, true, false, partitionedToExpanded); return;
     case 3: transformInX(c, false, true, expandedToPartitioned); return;
     case 4: transformInX(c, false, false, transposed); return;
-    case 5: transposedProductOperation(c); dropToResult(c); break;
-    case 6: residualOperation(c); dropToResult(c); break;
+    case 5:
+        transposedProductOperation(c);
+        dropToResult(c);
+        break;
+    case 6:
+        residualOperation(c);
+        dropToResult(c);
+        break;
     case 7: normOperation(c, false, inProgram); return;
     case 8: normOperation(c, true, inProgram); return;
     case 9: determinantOperation(c); break;

@@ -195,8 +195,7 @@ std::optional<DecimalFloat> readNumber(std::string_view text, bool marksSwapped)
 }
 
 bool enterNumber(Calculator& c, const DecimalFloat& value) {
-    if (!c.isOn || c.error || c.powerError || c.running || c.programMode || !c.entryKeys.empty() ||
-        c.wakingWithOn) {
+    if (!c.isOn || c.error || c.powerError || c.running || c.programMode || !c.entryKeys.empty() || c.wakingWithOn) {
         return false;
     }
     c.transient.reset();

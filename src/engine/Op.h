@@ -18,14 +18,14 @@ namespace vexor {
 // 10-19 for .0-.9 and 20-24 for A-E; a matrix number is 0-4 for A-E; an
 // optional number that is absent is taken from I when the operation runs.
 namespace opcase {
-#define VEXOR_OP_EMPTY_CASE(Name)                                                                  \
-    struct Name {                                                                                  \
-        friend bool operator==(const Name&, const Name&) = default;                                \
+#define VEXOR_OP_EMPTY_CASE(Name)                                                                                      \
+    struct Name {                                                                                                      \
+        friend bool operator==(const Name&, const Name&) = default;                                                    \
     }
-#define VEXOR_OP_CASE(Name, Type, field)                                                           \
-    struct Name {                                                                                  \
-        Type field{};                                                                              \
-        friend bool operator==(const Name&, const Name&) = default;                                \
+#define VEXOR_OP_CASE(Name, Type, field)                                                                               \
+    struct Name {                                                                                                      \
+        Type field{};                                                                                                  \
+        friend bool operator==(const Name&, const Name&) = default;                                                    \
     }
 
 VEXOR_OP_CASE(Digit, int, digit); // 0-9
@@ -95,17 +95,15 @@ VEXOR_OP_EMPTY_CASE(Imaginary);
 // A complete operation: what a key sequence produces and what a program line
 // stores. The variant's alternatives are in case declaration order, so
 // index() is the case number and kOpCaseNames[index()] its name.
-struct Op : std::variant<opcase::Digit, opcase::Dot, opcase::Eex, opcase::Chs, opcase::Enter,
-                         opcase::Clx, opcase::Fn, opcase::Sto, opcase::Rcl, opcase::StoElement,
-                         opcase::RclElement, opcase::StoMatrix, opcase::RclMatrix, opcase::StoResult,
-                         opcase::RclResult, opcase::StoRandom, opcase::RclRandom, opcase::RclSigma,
-                         opcase::Dim, opcase::RclDim, opcase::Exchange, opcase::Dse, opcase::Isg,
-                         opcase::Display, opcase::SetFlag, opcase::ClearFlag, opcase::TestFlag,
-                         opcase::Test, opcase::Matrix, opcase::Result, opcase::Label, opcase::Gto,
-                         opcase::Gsb, opcase::Solve, opcase::Integrate, opcase::Hyperbolic,
-                         opcase::InverseHyperbolic, opcase::Backspace, opcase::GotoLine, opcase::Sst,
-                         opcase::Bst, opcase::ProgramMode, opcase::ClearProgram, opcase::ClearPrefix,
-                         opcase::Memory, opcase::User, opcase::Imaginary> {
+struct Op : std::variant<opcase::Digit, opcase::Dot, opcase::Eex, opcase::Chs, opcase::Enter, opcase::Clx, opcase::Fn,
+                         opcase::Sto, opcase::Rcl, opcase::StoElement, opcase::RclElement, opcase::StoMatrix,
+                         opcase::RclMatrix, opcase::StoResult, opcase::RclResult, opcase::StoRandom, opcase::RclRandom,
+                         opcase::RclSigma, opcase::Dim, opcase::RclDim, opcase::Exchange, opcase::Dse, opcase::Isg,
+                         opcase::Display, opcase::SetFlag, opcase::ClearFlag, opcase::TestFlag, opcase::Test,
+                         opcase::Matrix, opcase::Result, opcase::Label, opcase::Gto, opcase::Gsb, opcase::Solve,
+                         opcase::Integrate, opcase::Hyperbolic, opcase::InverseHyperbolic, opcase::Backspace,
+                         opcase::GotoLine, opcase::Sst, opcase::Bst, opcase::ProgramMode, opcase::ClearProgram,
+                         opcase::ClearPrefix, opcase::Memory, opcase::User, opcase::Imaginary> {
     using Digit = opcase::Digit;
     using Dot = opcase::Dot;
     using Eex = opcase::Eex;
@@ -154,11 +152,10 @@ struct Op : std::variant<opcase::Digit, opcase::Dot, opcase::Eex, opcase::Chs, o
     using User = opcase::User;
     using Imaginary = opcase::Imaginary;
 
-    using Base = std::variant<Digit, Dot, Eex, Chs, Enter, Clx, Fn, Sto, Rcl, StoElement, RclElement,
-                              StoMatrix, RclMatrix, StoResult, RclResult, StoRandom, RclRandom,
-                              RclSigma, Dim, RclDim, Exchange, Dse, Isg, Display, SetFlag, ClearFlag,
-                              TestFlag, Test, Matrix, Result, Label, Gto, Gsb, Solve, Integrate,
-                              Hyperbolic, InverseHyperbolic, Backspace, GotoLine, Sst, Bst,
+    using Base = std::variant<Digit, Dot, Eex, Chs, Enter, Clx, Fn, Sto, Rcl, StoElement, RclElement, StoMatrix,
+                              RclMatrix, StoResult, RclResult, StoRandom, RclRandom, RclSigma, Dim, RclDim, Exchange,
+                              Dse, Isg, Display, SetFlag, ClearFlag, TestFlag, Test, Matrix, Result, Label, Gto, Gsb,
+                              Solve, Integrate, Hyperbolic, InverseHyperbolic, Backspace, GotoLine, Sst, Bst,
                               ProgramMode, ClearProgram, ClearPrefix, Memory, User, Imaginary>;
     using Base::Base;
 
@@ -171,12 +168,53 @@ static_assert(std::variant_size_v<Op::Base> == kOpCaseCount);
 
 // The case names in declaration order (the persisted names).
 inline constexpr std::array<std::string_view, kOpCaseCount> kOpCaseNames{
-    "digit", "dot", "eex", "chs", "enter", "clx", "fn", "sto", "rcl", "stoElement",
-    "rclElement", "stoMatrix", "rclMatrix", "stoResult", "rclResult", "stoRandom", "rclRandom",
-    "rclSigma", "dim", "rclDim", "exchange", "dse", "isg", "display", "setFlag", "clearFlag",
-    "testFlag", "test", "matrix", "result", "label", "gto", "gsb", "solve", "integrate",
-    "hyperbolic", "inverseHyperbolic", "backspace", "gotoLine", "sst", "bst", "programMode",
-    "clearProgram", "clearPrefix", "memory", "user", "imaginary",
+    "digit",
+    "dot",
+    "eex",
+    "chs",
+    "enter",
+    "clx",
+    "fn",
+    "sto",
+    "rcl",
+    "stoElement",
+    "rclElement",
+    "stoMatrix",
+    "rclMatrix",
+    "stoResult",
+    "rclResult",
+    "stoRandom",
+    "rclRandom",
+    "rclSigma",
+    "dim",
+    "rclDim",
+    "exchange",
+    "dse",
+    "isg",
+    "display",
+    "setFlag",
+    "clearFlag",
+    "testFlag",
+    "test",
+    "matrix",
+    "result",
+    "label",
+    "gto",
+    "gsb",
+    "solve",
+    "integrate",
+    "hyperbolic",
+    "inverseHyperbolic",
+    "backspace",
+    "gotoLine",
+    "sst",
+    "bst",
+    "programMode",
+    "clearProgram",
+    "clearPrefix",
+    "memory",
+    "user",
+    "imaginary",
 };
 
 inline std::string_view opCaseName(const Op& op) noexcept { return kOpCaseNames[op.index()]; }

@@ -38,20 +38,23 @@ bool hasKeyableOperands(const Op& op) noexcept {
             if constexpr (std::is_same_v<O, Op::Digit>) return digit(o.digit);
             else if constexpr (std::is_same_v<O, Op::Sto> || std::is_same_v<O, Op::Rcl> ||
                                std::is_same_v<O, Op::Exchange> || std::is_same_v<O, Op::Dse> ||
-                               std::is_same_v<O, Op::Isg>) return keyable(o.reg);
+                               std::is_same_v<O, Op::Isg>)
+                return keyable(o.reg);
             else if constexpr (std::is_same_v<O, Op::StoElement> || std::is_same_v<O, Op::RclElement>)
                 return absentOr(o.matrix, matrix);
             else if constexpr (std::is_same_v<O, Op::StoMatrix> || std::is_same_v<O, Op::RclMatrix> ||
-                               std::is_same_v<O, Op::Result>) return matrix(o.matrix);
-            else if constexpr (std::is_same_v<O, Op::Dim> || std::is_same_v<O, Op::RclDim>)
-                return keyable(o.dimension);
+                               std::is_same_v<O, Op::Result>)
+                return matrix(o.matrix);
+            else if constexpr (std::is_same_v<O, Op::Dim> || std::is_same_v<O, Op::RclDim>) return keyable(o.dimension);
             else if constexpr (std::is_same_v<O, Op::Display>) return absentOr(o.places, digit);
             else if constexpr (std::is_same_v<O, Op::SetFlag> || std::is_same_v<O, Op::ClearFlag> ||
-                               std::is_same_v<O, Op::TestFlag>) return absentOr(o.flag, digit);
+                               std::is_same_v<O, Op::TestFlag>)
+                return absentOr(o.flag, digit);
             else if constexpr (std::is_same_v<O, Op::Test>) return digit(o.number);
             else if constexpr (std::is_same_v<O, Op::Matrix>) return digit(o.function);
             else if constexpr (std::is_same_v<O, Op::Label> || std::is_same_v<O, Op::Solve> ||
-                               std::is_same_v<O, Op::Integrate>) return label(o.label);
+                               std::is_same_v<O, Op::Integrate>)
+                return label(o.label);
             else if constexpr (std::is_same_v<O, Op::Gto> || std::is_same_v<O, Op::Gsb>)
                 return absentOr(o.label, label);
             else if constexpr (std::is_same_v<O, Op::GotoLine>) return within(o.line, 0, 999);

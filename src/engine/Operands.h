@@ -49,8 +49,8 @@ struct Matrix {
 // The operand of STO, RCL, x-exchange, DSE and ISG: a storage register, the
 // index register I, the register whose number is in I ((i)), or an element of
 // a matrix addressed by the row and column registers.
-struct Register : std::variant<registercase::Direct, registercase::Index, registercase::Indirect,
-                               registercase::Matrix> {
+struct Register
+    : std::variant<registercase::Direct, registercase::Index, registercase::Indirect, registercase::Matrix> {
     using Direct = registercase::Direct;
     using Index = registercase::Index;
     using Indirect = registercase::Indirect;

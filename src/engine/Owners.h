@@ -34,17 +34,17 @@ void recallSigma(Calculator& calculator);
 void executeMatrixOperation(Calculator& calculator, const Op& op, bool inProgram, bool user);
 // MatrixOperations.cpp: the functions with a descriptor operand.
 void matrixArithmetic(Calculator& calculator, ElementOperator op, bool inProgram);
-void matrixInverse(Calculator& calculator, bool inProgram);   // 1/x
-void matrixToPartitioned(Calculator& calculator);             // Py,x
-void matrixToComplex(Calculator& calculator);                 // Cy,x
+void matrixInverse(Calculator& calculator, bool inProgram); // 1/x
+void matrixToPartitioned(Calculator& calculator);           // Py,x
+void matrixToComplex(Calculator& calculator);               // Cy,x
 void negateMatrixInX(Calculator& calculator);
 
 // Programs.cpp: labels, jumps, returns, tests, flags, R/S and PSE in programs;
 // the run-mode keys that start or step programs; the program step.
 void executeProgramControl(Calculator& calculator, const Op& op, bool inProgram);
-void returnFunction(Calculator& calculator, bool inProgram); // RTN
+void returnFunction(Calculator& calculator, bool inProgram);  // RTN
 void runStopFunction(Calculator& calculator, bool inProgram); // R/S
-void pauseFunction(Calculator& calculator, bool inProgram);  // PSE
+void pauseFunction(Calculator& calculator, bool inProgram);   // PSE
 void testXLessEqualY(Calculator& calculator, bool inProgram);
 void testXEqualZero(Calculator& calculator, bool inProgram);
 void runModeProgramKey(Calculator& calculator, const Op& op);

@@ -51,10 +51,8 @@ StorageLocation elementLocation(const Calculator& c, int matrix) {
 
 StorageLocation resolveRegister(const Calculator& c, const Register& reg) {
     switch (reg.index()) {
-    case 0:
-        return storage(c, std::get<Register::Direct>(reg.base()).number);
-    case 1:
-        return {StorageLocation::Kind::index, 0, 0, 0};
+    case 0: return storage(c, std::get<Register::Direct>(reg.base()).number);
+    case 1: return {StorageLocation::Kind::index, 0, 0, 0};
     case 2: {
         const int matrix = c.indexRegister.matrixIndex();
         if (matrix >= 0) return elementLocation(c, matrix);
@@ -63,19 +61,15 @@ StorageLocation resolveRegister(const Calculator& c, const Register& reg) {
         if (!whole) throw CalcError(ErrorCode::improperRegister);
         return storage(c, *whole);
     }
-    default:
-        return elementLocation(c, std::get<Register::Matrix>(reg.base()).matrix);
+    default: return elementLocation(c, std::get<Register::Matrix>(reg.base()).matrix);
     }
 }
 
 Value readLocation(const Calculator& c, const StorageLocation& location) {
     switch (location.kind) {
-    case StorageLocation::Kind::storage:
-        return c.registers[static_cast<std::size_t>(location.number)];
-    case StorageLocation::Kind::index:
-        return c.indexRegister;
-    case StorageLocation::Kind::element:
-        break;
+    case StorageLocation::Kind::storage: return c.registers[static_cast<std::size_t>(location.number)];
+    case StorageLocation::Kind::index: return c.indexRegister;
+    case StorageLocation::Kind::element: break;
     }
     const Matrix& m = c.matrices[static_cast<std::size_t>(location.number)];
     return Value(m.elements[static_cast<std::size_t>((location.row - 1) * m.columns + location.column - 1)]);
@@ -83,14 +77,9 @@ Value readLocation(const Calculator& c, const StorageLocation& location) {
 
 void writeLocation(Calculator& c, const StorageLocation& location, const Value& value) {
     switch (location.kind) {
-    case StorageLocation::Kind::storage:
-        c.registers[static_cast<std::size_t>(location.number)] = value;
-        return;
-    case StorageLocation::Kind::index:
-        c.indexRegister = value;
-        return;
-    case StorageLocation::Kind::element:
-        break;
+    case StorageLocation::Kind::storage: c.registers[static_cast<std::size_t>(location.number)] = value; return;
+    case StorageLocation::Kind::index: c.indexRegister = value; return;
+    case StorageLocation::Kind::element: break;
     }
     const DecimalFloat* number = value.number();
     if (number == nullptr) throw CalcError(ErrorCode::improperMatrixUse);

@@ -95,7 +95,8 @@ void dimensionRegisters(Calculator& c) {
     const std::optional<std::int64_t> k = DecimalFloat::integerMagnitude(x);
     if (!k || *k >= Calculator::kRegisterCount) throw CalcError(ErrorCode::insufficientMemory);
     const int size = std::max(static_cast<int>(*k), 1);
-    if (size > c.dataRegisters && freeRegisters(c) + c.dataRegisters - size < 0) throw CalcError(ErrorCode::insufficientMemory);
+    if (size > c.dataRegisters && freeRegisters(c) + c.dataRegisters - size < 0)
+        throw CalcError(ErrorCode::insufficientMemory);
     for (int r = size + 1; r <= c.dataRegisters; ++r) c.registers[static_cast<std::size_t>(r)] = Value();
     c.dataRegisters = size;
 }

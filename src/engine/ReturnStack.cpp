@@ -13,8 +13,8 @@ void forgetPendingReturns(Calculator& c) noexcept {
 }
 
 int pendingReturnLines(const Calculator& c) noexcept {
-    return static_cast<int>(std::count_if(c.returnStack.begin(), c.returnStack.end(),
-                                          [](int entry) { return entry >= 0; }));
+    return static_cast<int>(
+        std::count_if(c.returnStack.begin(), c.returnStack.end(), [](int entry) { return entry >= 0; }));
 }
 
 void callSubroutine(Calculator& c, int target) {

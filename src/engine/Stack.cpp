@@ -12,8 +12,8 @@ namespace vexor {
 namespace {
 
 int mantissaDigits(const std::string& mantissa) noexcept {
-    return static_cast<int>(std::count_if(mantissa.begin(), mantissa.end(),
-                                          [](char c) { return c >= '0' && c <= '9'; }));
+    return static_cast<int>(
+        std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
 bool mantissaIsZero(const std::string& mantissa) noexcept {

@@ -24,8 +24,8 @@ bool changeSign(Calculator& calculator);
 // entry; or clears X like CLx.
 void backspace(Calculator& calculator);
 
-void enter(Calculator& calculator);   // ENTER: copies X into Y, disables lift
-void clearX(Calculator& calculator);  // CLx: X becomes 0, keeps its imaginary part
+void enter(Calculator& calculator);  // ENTER: copies X into Y, disables lift
+void clearX(Calculator& calculator); // CLx: X becomes 0, keeps its imaginary part
 void rollDown(Calculator& calculator);
 void rollUp(Calculator& calculator);
 void swapXY(Calculator& calculator);

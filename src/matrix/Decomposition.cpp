@@ -60,7 +60,8 @@ Decomposition decompose(const Matrix& square) {
     const Square a{n, lu.elements};
     for (int l = 0; l < n; ++l) {
         for (int m = l; m < n; ++m) {
-            a(m, l) = lessDot(a(m, l), 0, l, [&](int k) { return a(m, k); }, [&](int k) { return a(k, l); });
+            a(m, l) = lessDot(
+                a(m, l), 0, l, [&](int k) { return a(m, k); }, [&](int k) { return a(k, l); });
         }
         int pivot = l;
         for (int m = l + 1; m < n; ++m) {
@@ -74,7 +75,8 @@ Decomposition decompose(const Matrix& square) {
         const Extended diagonal = widen(a(l, l));
         for (int m = l + 1; m < n; ++m) a(m, l) = stored(Extended::divide(widen(a(m, l)), diagonal));
         for (int i = l + 1; i < n; ++i) {
-            a(l, i) = lessDot(a(l, i), 0, l, [&](int k) { return a(l, k); }, [&](int k) { return a(k, i); });
+            a(l, i) = lessDot(
+                a(l, i), 0, l, [&](int k) { return a(l, k); }, [&](int k) { return a(k, i); });
         }
     }
     return lu;
@@ -99,11 +101,13 @@ Matrix solveWith(const Decomposition& lu, const Matrix& b) {
     for (int column = 0; column < b.columns; ++column) {
         for (int i = 0; i < n; ++i) v[static_cast<std::size_t>(i)] = b.elements[at(b.columns, i, column)];
         for (int k = 0; k < n; ++k) {
-            std::swap(v[static_cast<std::size_t>(k)], v[static_cast<std::size_t>(lu.pivots[static_cast<std::size_t>(k)])]);
+            std::swap(v[static_cast<std::size_t>(k)],
+                      v[static_cast<std::size_t>(lu.pivots[static_cast<std::size_t>(k)])]);
         }
         auto x = [&](int k) { return v[static_cast<std::size_t>(k)]; };
         for (int i = 1; i < n; ++i) {
-            v[static_cast<std::size_t>(i)] = lessDot(x(i), 0, i, [&](int k) { return a(i, k); }, x);
+            v[static_cast<std::size_t>(i)] = lessDot(
+                x(i), 0, i, [&](int k) { return a(i, k); }, x);
         }
         for (int i = n - 1; i >= 0; --i) {
             Extended sum = Extended::zero();
@@ -127,7 +131,8 @@ Matrix inverseWith(const Decomposition& lu, const DecimalFloat& factor) {
         u(j, j) = stored(Extended::divide(Extended::one(), widen(a(j, j))));
         for (int i = j - 1; i >= 0; --i) {
             Extended sum = Extended::zero();
-            for (int k = i + 1; k <= j; ++k) sum = Extended::add(sum, Extended::multiply(widen(a(i, k)), widen(u(k, j))));
+            for (int k = i + 1; k <= j; ++k)
+                sum = Extended::add(sum, Extended::multiply(widen(a(i, k)), widen(u(k, j))));
             u(i, j) = stored(Extended::divide(sum.negated(), widen(a(i, i))));
         }
         l(j, j) = DecimalFloat::one();
@@ -147,7 +152,8 @@ Matrix inverseWith(const Decomposition& lu, const DecimalFloat& factor) {
         for (int j = 0; j < n; ++j) {
             // Terms with k below i or j are products with zeros of the triangles.
             Extended sum = Extended::zero();
-            for (int k = std::max(i, j); k < n; ++k) sum = Extended::add(sum, Extended::multiply(widen(u(i, k)), widen(l(k, j))));
+            for (int k = std::max(i, j); k < n; ++k)
+                sum = Extended::add(sum, Extended::multiply(widen(u(i, k)), widen(l(k, j))));
             r(i, j) = stored(sum);
         }
     }

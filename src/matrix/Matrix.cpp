@@ -6,8 +6,8 @@ namespace vexor {
 
 bool isWellFormed(const Matrix& matrix) noexcept {
     const bool empty = matrix.rows == 0 && matrix.columns == 0;
-    const bool sized = matrix.rows >= 1 && matrix.rows <= Matrix::kMaxDimension &&
-                       matrix.columns >= 1 && matrix.columns <= Matrix::kMaxDimension;
+    const bool sized = matrix.rows >= 1 && matrix.rows <= Matrix::kMaxDimension && matrix.columns >= 1 &&
+                       matrix.columns <= Matrix::kMaxDimension;
     if (!empty && !sized) return false;
     const auto count = static_cast<std::size_t>(matrix.rows) * static_cast<std::size_t>(matrix.columns);
     if (matrix.elements.size() != count) return false;

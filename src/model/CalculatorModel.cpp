@@ -28,10 +28,8 @@ Calculator restoredCalculator(std::optional<std::string_view> saved, std::option
 
 CalculatorModel::CalculatorModel(std::shared_ptr<Scheduler> scheduler, std::optional<std::string_view> saved,
                                  StoreFunction store)
-    : scheduler_(std::move(scheduler)),
-      self_(std::make_shared<CalculatorModel*>(this)),
-      calculator_(restoredCalculator(saved, refusal_)),
-      store_(std::move(store)) {}
+    : scheduler_(std::move(scheduler)), self_(std::make_shared<CalculatorModel*>(this)),
+      calculator_(restoredCalculator(saved, refusal_)), store_(std::move(store)) {}
 
 CalculatorModel::~CalculatorModel() {
     cancel(releaseTask_);

@@ -77,8 +77,7 @@ public:
     // keep the document aside and tell the user; any other exception passes.
     // Starts no task; the face calls updateBlinkTask once when it is first
     // shown.
-    CalculatorModel(std::shared_ptr<Scheduler> scheduler, std::optional<std::string_view> saved,
-                    StoreFunction store);
+    CalculatorModel(std::shared_ptr<Scheduler> scheduler, std::optional<std::string_view> saved, StoreFunction store);
     ~CalculatorModel();
     CalculatorModel(const CalculatorModel&) = delete;
     CalculatorModel& operator=(const CalculatorModel&) = delete;
@@ -231,8 +230,8 @@ private:
     std::optional<Key> keyTakenByOn_;
     HeldComputerKeys heldComputerKeys_;
     History history_;
-    Calculator before_;                    // the state before the keystroke in progress
-    std::optional<Keystroke> keystroke_;   // the keystroke in progress, until its release
+    Calculator before_;                  // the state before the keystroke in progress
+    std::optional<Keystroke> keystroke_; // the keystroke in progress, until its release
 };
 
 } // namespace vexor

@@ -29,9 +29,7 @@ DD DD::sum(const DD& a, const DD& b) noexcept {
     return quickTwoSum(s.hi, s.lo + a.lo + b.lo);
 }
 
-DD DD::difference(const DD& a, const DD& b) noexcept {
-    return sum(a, {-b.hi, -b.lo});
-}
+DD DD::difference(const DD& a, const DD& b) noexcept { return sum(a, {-b.hi, -b.lo}); }
 
 DD DD::product(const DD& a, const DD& b) noexcept {
     const double p = a.hi * b.hi;

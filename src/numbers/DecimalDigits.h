@@ -68,8 +68,7 @@ constexpr QuotientRemainder divPow10(std::uint64_t x, int k) noexcept {
     if (k == 0) return {x, 0};
     const detail::Reciprocal& r = detail::kReciprocals[static_cast<unsigned>(k)];
     const std::uint64_t shifted = x >> k;
-    const auto q = static_cast<std::uint64_t>(
-        (static_cast<unsigned __int128>(shifted) * r.multiplier) >> r.shift);
+    const auto q = static_cast<std::uint64_t>((static_cast<unsigned __int128>(shifted) * r.multiplier) >> r.shift);
     return {q, x - q * kPow10[static_cast<unsigned>(k)]};
 }
 

@@ -91,8 +91,7 @@ int decimalDigits(UInt128 m) noexcept {
 
 bool DecimalFloat::isNormal() const noexcept {
     if (mantissa == 0) return !negative && exponent == 0;
-    return mantissa >= kMinMantissa && mantissa <= kMaxMantissa && exponent >= kMinExponent &&
-           exponent <= kMaxExponent;
+    return mantissa >= kMinMantissa && mantissa <= kMaxMantissa && exponent >= kMinExponent && exponent <= kMaxExponent;
 }
 
 DecimalFloat DecimalFloat::negated() const noexcept {
@@ -100,8 +99,7 @@ DecimalFloat DecimalFloat::negated() const noexcept {
     return {!negative, mantissa, exponent};
 }
 
-DecimalFloat::Rounded DecimalFloat::normalize(bool negative, UInt128 magnitude,
-                                              std::int64_t exponent) noexcept {
+DecimalFloat::Rounded DecimalFloat::normalize(bool negative, UInt128 magnitude, std::int64_t exponent) noexcept {
     if (magnitude == 0) return {zero(), false};
     const std::int64_t e = limitExponent(exponent);
     if (magnitude >> 64 == 0) return normalize64(negative, static_cast<std::uint64_t>(magnitude), e);
@@ -118,7 +116,8 @@ DecimalFloat::Rounded DecimalFloat::normalize(bool negative, UInt128 magnitude,
 DecimalFloat::Rounded DecimalFloat::add(const DecimalFloat& x, const DecimalFloat& y) noexcept {
     if (x.mantissa == 0) return {inNormalForm(y), false};
     if (y.mantissa == 0) return {inNormalForm(x), false};
-    if (!inForm(x) || !inForm(y)) [[unlikely]] return add(inNormalForm(x), inNormalForm(y));
+    if (!inForm(x) || !inForm(y)) [[unlikely]]
+        return add(inNormalForm(x), inNormalForm(y));
     const bool yLarger = y.exponent > x.exponent;
     const DecimalFloat& l = yLarger ? y : x;
     const DecimalFloat& s = yLarger ? x : y;
@@ -154,7 +153,8 @@ DecimalFloat::Rounded DecimalFloat::subtract(const DecimalFloat& x, const Decima
 
 DecimalFloat::Rounded DecimalFloat::multiply(const DecimalFloat& x, const DecimalFloat& y) noexcept {
     if (x.mantissa == 0 || y.mantissa == 0) return {zero(), false};
-    if (!inForm(x) || !inForm(y)) [[unlikely]] return multiply(inNormalForm(x), inNormalForm(y));
+    if (!inForm(x) || !inForm(y)) [[unlikely]]
+        return multiply(inNormalForm(x), inNormalForm(y));
     // The product of two ten-digit mantissas has 19 or 20 digits. It is
     // split at 10^9 with constant divisions only: y = yh x 10^5 + yl gives
     // x.y = (x.yh) x 10^5 + x.yl with both partial products below 10^15.
@@ -178,14 +178,15 @@ DecimalFloat::Rounded DecimalFloat::multiply(const DecimalFloat& x, const Decima
 DecimalFloat::Rounded DecimalFloat::divide(const DecimalFloat& x, const DecimalFloat& y) {
     if (y.mantissa == 0) throw Firmware::Failure();
     if (x.mantissa == 0) return {zero(), false};
-    if (!inForm(x) || !inForm(y)) [[unlikely]] return divide(inNormalForm(x), inNormalForm(y));
+    if (!inForm(x) || !inForm(y)) [[unlikely]]
+        return divide(inNormalForm(x), inNormalForm(y));
     // The quotient floor(mx x 10^20 / my) has 20 or 21 digits; its top part
     // q1 = floor(mx x 10^10 / my) holds the ten kept digits and the rounding
     // digit, and the remainder of q1 decides the rounding of a 20-digit
     // quotient: its next ten digits reach one half exactly when 2 r1 >= my.
     const UInt128 dividend = static_cast<UInt128>(x.mantissa) * kPow10[10];
-    const auto [q1, r1] = digits::divide128(static_cast<std::uint64_t>(dividend >> 64),
-                                            static_cast<std::uint64_t>(dividend), y.mantissa);
+    const auto [q1, r1] =
+        digits::divide128(static_cast<std::uint64_t>(dividend >> 64), static_cast<std::uint64_t>(dividend), y.mantissa);
     const bool negative = x.negative != y.negative;
     const std::int64_t g = x.exponent - y.exponent;
     if (q1 >= kTenDigitCarry) return finish(negative, q1 / 10 + (q1 % 10 >= 5 ? 1 : 0), g);

@@ -44,8 +44,12 @@ struct FixedText {
     DigitText digits;
     int fraction = 0;
 
-    std::string_view integerPart() const noexcept { return digits.view().substr(0, static_cast<std::size_t>(digits.length - fraction)); }
-    std::string_view fractionPart() const noexcept { return digits.view().substr(static_cast<std::size_t>(digits.length - fraction)); }
+    std::string_view integerPart() const noexcept {
+        return digits.view().substr(0, static_cast<std::size_t>(digits.length - fraction));
+    }
+    std::string_view fractionPart() const noexcept {
+        return digits.view().substr(static_cast<std::size_t>(digits.length - fraction));
+    }
 };
 
 std::optional<FixedText> fixedText(int places, const DecimalFloat& x) noexcept {
@@ -90,9 +94,7 @@ DecimalFloat shown(const DecimalFloat& x) noexcept {
     return DecimalFloat::normalize(x.negative, x.mantissa, e - 9).value;
 }
 
-DigitText exponentText(std::int64_t e) noexcept {
-    return decimalText(static_cast<std::uint64_t>(e < 0 ? -e : e), 2);
-}
+DigitText exponentText(std::int64_t e) noexcept { return decimalText(static_cast<std::uint64_t>(e < 0 ? -e : e), 2); }
 
 } // namespace
 
@@ -143,13 +145,13 @@ DisplayCells engCells(int places, const DecimalFloat& given) {
     int total = std::max(p + 1, h + 1);
     if (total >= 7 || rounded.unrounded) total = 7;
     const DigitText exponent = exponentText(shownExponent);
-    return assembleCells(x.negative, digits.view().substr(0, static_cast<std::size_t>(h + 1)),
-                         digits.view().substr(static_cast<std::size_t>(h + 1), static_cast<std::size_t>(total - (h + 1))),
-                         CellExponent{shownExponent < 0, exponent.view()}, true);
+    return assembleCells(
+        x.negative, digits.view().substr(0, static_cast<std::size_t>(h + 1)),
+        digits.view().substr(static_cast<std::size_t>(h + 1), static_cast<std::size_t>(total - (h + 1))),
+        CellExponent{shownExponent < 0, exponent.view()}, true);
 }
 
-DisplayCells assembleCells(bool negative, std::string_view integerDigits,
-                           std::string_view fractionDigits,
+DisplayCells assembleCells(bool negative, std::string_view integerDigits, std::string_view fractionDigits,
                            std::optional<CellExponent> exponent, bool point) {
     DisplayCells cells{};
     if (negative) cells[0].character = '-';
@@ -181,17 +183,12 @@ DisplayCells assembleCells(bool negative, std::string_view integerDigits,
     return cells;
 }
 
-DisplayCells numberCells(DecimalFloat::Format format, int places, const DecimalFloat& given,
-                         bool marksSwapped) {
+DisplayCells numberCells(DecimalFloat::Format format, int places, const DecimalFloat& given, bool marksSwapped) {
     const DecimalFloat x = shown(given);
     DisplayCells cells;
     switch (format) {
-    case DecimalFloat::Format::sci:
-        cells = sciCells(places, x);
-        break;
-    case DecimalFloat::Format::eng:
-        cells = engCells(places, x);
-        break;
+    case DecimalFloat::Format::sci: cells = sciCells(places, x); break;
+    case DecimalFloat::Format::eng: cells = engCells(places, x); break;
     case DecimalFloat::Format::fix:
     default:
         if (const auto text = fixedText(places, x)) {

@@ -46,13 +46,11 @@ struct CellExponent {
     bool negative = false;
     std::string_view digits; // the last two characters are shown
 };
-DisplayCells assembleCells(bool negative, std::string_view integerDigits,
-                           std::string_view fractionDigits,
+DisplayCells assembleCells(bool negative, std::string_view integerDigits, std::string_view fractionDigits,
                            std::optional<CellExponent> exponent, bool point);
 
 // The display of a number in X in the given format and places; with
 // marksSwapped the decimal point shows as a comma and the group marks as points.
-DisplayCells numberCells(DecimalFloat::Format format, int places, const DecimalFloat& x,
-                         bool marksSwapped);
+DisplayCells numberCells(DecimalFloat::Format format, int places, const DecimalFloat& x, bool marksSwapped);
 
 } // namespace vexor

@@ -53,8 +53,7 @@ DecimalFloat::Rounded Extended::toDecimal(const Extended& x) noexcept {
 Extended Extended::add(const Extended& x, const Extended& y) noexcept {
     if (x.mantissa == 0) return y;
     if (y.mantissa == 0) return x;
-    const bool yLarger =
-        y.exponent > x.exponent || (y.exponent == x.exponent && y.mantissa >= x.mantissa);
+    const bool yLarger = y.exponent > x.exponent || (y.exponent == x.exponent && y.mantissa >= x.mantissa);
     const Extended& b = yLarger ? y : x;
     const Extended& s = yLarger ? x : y;
     const auto d = static_cast<std::uint64_t>(b.exponent) - static_cast<std::uint64_t>(s.exponent);
@@ -74,9 +73,7 @@ Extended Extended::add(const Extended& x, const Extended& y) noexcept {
     return renormalised(b.negative, b.mantissa * 10 - cut, b.exponent - 1);
 }
 
-Extended Extended::subtract(const Extended& x, const Extended& y) noexcept {
-    return add(x, y.negated());
-}
+Extended Extended::subtract(const Extended& x, const Extended& y) noexcept { return add(x, y.negated()); }
 
 Extended Extended::multiply(const Extended& x, const Extended& y) noexcept {
     if (x.mantissa == 0 || y.mantissa == 0) return zero();
@@ -97,9 +94,9 @@ Extended Extended::multiply(const Extended& x, const Extended& y) noexcept {
 Extended Extended::divide(const Extended& x, const Extended& y) noexcept {
     if (x.mantissa == 0 || y.mantissa == 0) return zero();
     const UInt128 dividend = static_cast<UInt128>(x.mantissa) * kPow10[13];
-    const std::uint64_t q = digits::divide128(static_cast<std::uint64_t>(dividend >> 64),
-                                              static_cast<std::uint64_t>(dividend), y.mantissa)
-                                .quotient;
+    const std::uint64_t q =
+        digits::divide128(static_cast<std::uint64_t>(dividend >> 64), static_cast<std::uint64_t>(dividend), y.mantissa)
+            .quotient;
     const bool negative = x.negative != y.negative;
     if (q < kPow10[13]) return {negative, q, x.exponent - y.exponent - 1};
     return {negative, q / 10, x.exponent - y.exponent};

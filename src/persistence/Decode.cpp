@@ -363,9 +363,7 @@ public:
             open_.pop_back();
             endOfValue();
             break;
-        case json::parse_event_t::value:
-            endOfValue();
-            break;
+        case json::parse_event_t::value: endOfValue(); break;
         }
         return true;
     }

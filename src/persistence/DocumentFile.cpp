@@ -67,8 +67,7 @@ std::string temporaryPrefix(const std::string& name) { return "." + name + ".tmp
 
 std::string randomSuffix() {
     static std::atomic<unsigned> counter{0};
-    thread_local std::mt19937_64 generator{std::random_device{}() ^
-                                           (static_cast<std::uint64_t>(::getpid()) << 32)};
+    thread_local std::mt19937_64 generator{std::random_device{}() ^ (static_cast<std::uint64_t>(::getpid()) << 32)};
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string suffix;
     std::uint64_t bits = generator() ^ counter.fetch_add(1, std::memory_order_relaxed);

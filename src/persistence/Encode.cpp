@@ -120,8 +120,7 @@ template <PayloadEnum Enum>
 ordered_json encode(const Enum& value) {
     static_assert(std::variant_size_v<typename Enum::Base> == CaseNamesOf<Enum>::names.size());
     ordered_json o = record();
-    std::visit([&](const auto& c) { put(o, CaseNamesOf<Enum>::names[value.index()], encodePayload(c)); },
-               value.base());
+    std::visit([&](const auto& c) { put(o, CaseNamesOf<Enum>::names[value.index()], encodePayload(c)); }, value.base());
     return o;
 }
 

@@ -19,11 +19,16 @@ namespace vexor::persistence {
 template <class Case>
 inline constexpr std::size_t kPayloadCount = std::is_empty_v<Case> ? 0 : 1;
 
-template <> inline constexpr std::size_t kPayloadCount<Op::Sto> = 2;
-template <> inline constexpr std::size_t kPayloadCount<Op::Rcl> = 2;
-template <> inline constexpr std::size_t kPayloadCount<Op::Display> = 2;
-template <> inline constexpr std::size_t kPayloadCount<Calculator::Transient::Element> = 3;
-template <> inline constexpr std::size_t kPayloadCount<Calculator::Transient::Descriptor> = 4;
+template <>
+inline constexpr std::size_t kPayloadCount<Op::Sto> = 2;
+template <>
+inline constexpr std::size_t kPayloadCount<Op::Rcl> = 2;
+template <>
+inline constexpr std::size_t kPayloadCount<Op::Display> = 2;
+template <>
+inline constexpr std::size_t kPayloadCount<Calculator::Transient::Element> = 3;
+template <>
+inline constexpr std::size_t kPayloadCount<Calculator::Transient::Descriptor> = 4;
 
 // The payload keys "_0", "_1", ...
 inline constexpr std::array<std::string_view, 4> kPayloadKeys{"_0", "_1", "_2", "_3"};
@@ -31,18 +36,35 @@ inline constexpr std::array<std::string_view, 4> kPayloadKeys{"_0", "_1", "_2", 
 // Case-name tables of the enumerations with payloads, by type.
 template <class Enum>
 struct CaseNamesOf;
-template <> struct CaseNamesOf<Value> { static constexpr const auto& names = kValueCaseNames; };
-template <> struct CaseNamesOf<Register> { static constexpr const auto& names = kRegisterCaseNames; };
-template <> struct CaseNamesOf<Dimension> { static constexpr const auto& names = kDimensionCaseNames; };
-template <> struct CaseNamesOf<Op> { static constexpr const auto& names = kOpCaseNames; };
-template <> struct CaseNamesOf<Calculator::Transient> {
+template <>
+struct CaseNamesOf<Value> {
+    static constexpr const auto& names = kValueCaseNames;
+};
+template <>
+struct CaseNamesOf<Register> {
+    static constexpr const auto& names = kRegisterCaseNames;
+};
+template <>
+struct CaseNamesOf<Dimension> {
+    static constexpr const auto& names = kDimensionCaseNames;
+};
+template <>
+struct CaseNamesOf<Op> {
+    static constexpr const auto& names = kOpCaseNames;
+};
+template <>
+struct CaseNamesOf<Calculator::Transient> {
     static constexpr const auto& names = kTransientCaseNames;
 };
 
 template <class Enum>
-concept PayloadEnum = requires { CaseNamesOf<Enum>::names; };
+concept PayloadEnum = requires {
+    CaseNamesOf<Enum>::names;
+};
 
 template <class Enum>
-concept CaselessEnum = std::is_enum_v<Enum> && requires { EnumNames<Enum>::names; };
+concept CaselessEnum = std::is_enum_v<Enum> && requires {
+    EnumNames<Enum>::names;
+};
 
 } // namespace vexor::persistence

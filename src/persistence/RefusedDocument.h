@@ -14,8 +14,7 @@ namespace vexor {
 // UTC: "/d/calculator.json" becomes "/d/calculator.refused-2026-12-16T13-45-00.json".
 // `attempt` 0 gives that name; 1, 2, ... add "-2", "-3", ... before the
 // extension for when several documents are refused within one second.
-std::string refusedDocumentPath(const std::string& path, std::chrono::system_clock::time_point when,
-                                int attempt = 0);
+std::string refusedDocumentPath(const std::string& path, std::chrono::system_clock::time_point when, int attempt = 0);
 
 // Moves the file at `path` (whatever it is) to the first free refused name
 // and returns that name. Throws DocumentFileError when it cannot be moved; the

@@ -9,9 +9,8 @@ namespace vexor {
 
 // A restored calculator always comes back stopped, in run mode, with no
 // temporary display, no held-key action, no ON hold and no half-keyed
-// prefix (neither the pending keys nor an f held aside inside them): whatever was in progress when the state was saved is not resumed.
-// Everything else (stack, registers, program, pc, an unfinished SOLVE or
-// integration) is kept exactly.
+// prefix (neither the pending keys nor an f held aside inside them): whatever was in progress when the state was saved
+// is not resumed. Everything else (stack, registers, program, pc, an unfinished SOLVE or integration) is kept exactly.
 void resetForLaunch(Calculator& calculator) noexcept;
 
 // The calculator to start with from saved bytes: the decoded state reset for

@@ -104,8 +104,7 @@ Damage operands(const Op& op) {
                 return !c.label || isLabel(*c.label) ? Damage{} : bad("label out of range");
             } else if constexpr (std::is_same_v<C, Op::Backspace> || std::is_same_v<C, Op::GotoLine> ||
                                  std::is_same_v<C, Op::Sst> || std::is_same_v<C, Op::Bst> ||
-                                 std::is_same_v<C, Op::ProgramMode> ||
-                                 std::is_same_v<C, Op::ClearProgram> ||
+                                 std::is_same_v<C, Op::ProgramMode> || std::is_same_v<C, Op::ClearProgram> ||
                                  std::is_same_v<C, Op::ClearPrefix> || std::is_same_v<C, Op::Memory> ||
                                  std::is_same_v<C, Op::User> || std::is_same_v<C, Op::Imaginary>) {
                 // Editing and navigation keys act at once and are never stored.
@@ -169,8 +168,11 @@ Damage labelAndResume(int line, int resume, int lastLine, const char* record) {
 }
 
 Damage solveState(const SolveState& s, int lastLine) {
-    for (const auto& [x, name] : {std::pair{&s.sample, "sample"}, {&s.near, "near"}, {&s.nearValue, "nearValue"},
-                                  {&s.far, "far"}, {&s.farValue, "farValue"}}) {
+    for (const auto& [x, name] : {std::pair{&s.sample, "sample"},
+                                  {&s.near, "near"},
+                                  {&s.nearValue, "nearValue"},
+                                  {&s.far, "far"},
+                                  {&s.farValue, "farValue"}}) {
         if (Damage d = number(*x, std::string("solve.") + name)) return d;
     }
     if (Damage d = labelAndResume(s.line, s.resume, lastLine, "solve")) return d;
@@ -179,14 +181,19 @@ Damage solveState(const SolveState& s, int lastLine) {
 }
 
 Damage integrateState(const IntegrateState& s, int lastLine) {
-    for (const auto& [x, name] : {std::pair{&s.lower, "lower"}, {&s.upper, "upper"}, {&s.second, "second"},
-                                  {&s.current, "current"}}) {
+    for (const auto& [x, name] :
+         {std::pair{&s.lower, "lower"}, {&s.upper, "upper"}, {&s.second, "second"}, {&s.current, "current"}}) {
         if (Damage d = number(*x, std::string("integrate.") + name)) return d;
     }
-    for (const auto& [x, name] :
-         {std::pair{&s.estimate, "estimate"}, {&s.correction, "correction"}, {&s.uncertainty, "uncertainty"},
-          {&s.count, "count"}, {&s.pair, "pair"}, {&s.sum, "sum"}, {&s.uncertaintySum, "uncertaintySum"},
-          {&s.firstValue, "firstValue"}, {&s.firstUncertainty, "firstUncertainty"}}) {
+    for (const auto& [x, name] : {std::pair{&s.estimate, "estimate"},
+                                  {&s.correction, "correction"},
+                                  {&s.uncertainty, "uncertainty"},
+                                  {&s.count, "count"},
+                                  {&s.pair, "pair"},
+                                  {&s.sum, "sum"},
+                                  {&s.uncertaintySum, "uncertaintySum"},
+                                  {&s.firstValue, "firstValue"},
+                                  {&s.firstUncertainty, "firstUncertainty"}}) {
         if (Damage d = number(*x, std::string("integrate.") + name)) return d;
     }
     for (std::size_t i = 0; i < s.table.size(); ++i) {

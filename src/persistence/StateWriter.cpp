@@ -11,12 +11,10 @@
 namespace vexor {
 
 StateWriter::StateWriter(std::string path, Report report, WriteFunction write)
-    : path_(std::move(path)),
-      report_(std::move(report)),
-      write_(write ? std::move(write)
-                   : WriteFunction([](const std::string& p, std::string_view document) {
-                         writeDocumentFile(p, document);
-                     })),
+    : path_(std::move(path)), report_(std::move(report)),
+      write_(write ? std::move(write) : WriteFunction([](const std::string& p, std::string_view document) {
+          writeDocumentFile(p, document);
+      })),
       thread_([this] { run(); }) {}
 
 StateWriter::~StateWriter() {

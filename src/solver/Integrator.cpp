@@ -56,12 +56,10 @@ bool endLevel(IntegrateState& s) noexcept {
     const Extended n = s.count;
     const Extended n2 = roundedTen(mul(n, n).negated());
     const Extended u = s.uncertainty;
-    const Extended uPrime =
-        roundedTen(add(u, mul(kHalf, add(sub(div(s.uncertaintySum, n), u), div(u, n2)))));
+    const Extended uPrime = roundedTen(add(u, mul(kHalf, add(sub(div(s.uncertaintySum, n), u), div(u, n2)))));
     const Extended e = s.estimate;
     const Extended t0 = s.table[0];
-    const Extended a =
-        add(e, mul(kHalf, add(add(sub(div(s.sum, n), e), t0), div(add(e, t0), n2))));
+    const Extended a = add(e, mul(kHalf, add(add(sub(div(s.sum, n), e), t0), div(add(e, t0), n2))));
 
     s.count = add(n, n);
     const Extended b = roundedTen(sub(mul(s.count, s.count), Extended::one()));
@@ -170,8 +168,7 @@ IntegrateAnswer integrateStep(IntegrateState& s, const DecimalFloat& y, DecimalF
     // 1.5 (1 - t^2) of their position t = p / n.
     const Extended t = div(s.pair, s.count);
     const Extended w = mul(sub(mul(t, t), Extended::one()), kMinusOneAndHalf);
-    s.uncertaintySum =
-        roundedTen(add(mul(w, roundedTen(add(delta, s.firstUncertainty))), s.uncertaintySum));
+    s.uncertaintySum = roundedTen(add(mul(w, roundedTen(add(delta, s.firstUncertainty))), s.uncertaintySum));
     s.sum = add(mul(w, add(value, s.firstValue)), s.sum);
     s.pair = roundedTen(add(s.pair, whole(2)));
     if (compare(s.pair, s.count) > 0) {

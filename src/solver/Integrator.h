@@ -38,10 +38,10 @@ DecimalFloat integrationCentre(const IntegrateState& state) noexcept;
 // What integrateStep asks for next.
 struct IntegrateAnswer {
     bool finished = false;
-    DecimalFloat point;        // not finished: where to evaluate next
-    DecimalFloat integral;     // finished: (b - a) x (E + C), ten digits
-    DecimalFloat uncertainty;  // finished: its propagated uncertainty
-    bool overflow = false;     // finished: either result was clamped at 10^100
+    DecimalFloat point;       // not finished: where to evaluate next
+    DecimalFloat integral;    // finished: (b - a) x (E + C), ten digits
+    DecimalFloat uncertainty; // finished: its propagated uncertainty
+    bool overflow = false;    // finished: either result was clamped at 10^100
 
     friend bool operator==(const IntegrateAnswer&, const IntegrateAnswer&) = default;
 };

@@ -142,8 +142,7 @@ SolveStatus parabolaStep(SolveState& s, const DecimalFloat& f) {
 
 } // namespace
 
-SolveState startSolve(int line, int resume, bool fromKeyboard, const DecimalFloat& a,
-                      const DecimalFloat& b) noexcept {
+SolveState startSolve(int line, int resume, bool fromKeyboard, const DecimalFloat& a, const DecimalFloat& b) noexcept {
     DecimalFloat first = a;
     if (first == b) {
         if (first.isZero()) {

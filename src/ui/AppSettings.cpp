@@ -43,8 +43,7 @@ std::optional<std::string> AppSettings::calculatorState() const {
 }
 
 void AppSettings::storeCalculatorState(std::string_view document) {
-    settings_->setValue(kCalculatorState,
-                        QString::fromUtf8(document.data(), static_cast<qsizetype>(document.size())));
+    settings_->setValue(kCalculatorState, QString::fromUtf8(document.data(), static_cast<qsizetype>(document.size())));
     settings_->sync();
 }
 

@@ -49,7 +49,8 @@ void AttributedText::draw(QPainter& painter, QPointF baselineOrigin, const QBrus
             outline.addText(origin, platformFont(face, run.size, nullptr, run.kerning), run.text);
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.fillPath(outline, brush);
-            painter.strokePath(outline, QPen(brush, face.emboldening * run.size, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.strokePath(outline,
+                               QPen(brush, face.emboldening * run.size, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         } else {
             painter.setFont(font);
             painter.drawText(origin, run.text);

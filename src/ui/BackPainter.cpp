@@ -170,7 +170,8 @@ void paintConversions(QPainter& p) {
     framedBox(p, box);
     const double row = box.height() / 4;
     p.setPen(inkPen(1.1));
-    for (int i = 1; i < 4; ++i) p.drawLine(QPointF(box.left(), box.top() + row * i), QPointF(box.right(), box.top() + row * i));
+    for (int i = 1; i < 4; ++i)
+        p.drawLine(QPointF(box.left(), box.top() + row * i), QPointF(box.right(), box.top() + row * i));
     const std::array<std::pair<QString, QString>, 4> rows{{
         {QStringLiteral("cm ÷ 2.54"), QStringLiteral("in")},
         {QStringLiteral("kg × 2.204622622"), QStringLiteral("lbm")},
@@ -197,7 +198,8 @@ Piece index(const QString& text) { return {text, kBold, 7, 3}; }
 Piece exponent(const QString& text) { return {text, kBold, 7, -3.5}; }
 
 void paintTables(QPainter& p) {
-    const std::array<QPointF, 7> outline{{{471, 157}, {780, 157}, {780, 416}, {662, 416}, {662, 463.2}, {471, 463.2}, {471, 157}}};
+    const std::array<QPointF, 7> outline{
+        {{471, 157}, {780, 157}, {780, 416}, {662, 416}, {662, 463.2}, {471, 463.2}, {471, 157}}};
     p.setPen(inkPen(1.8));
     p.setBrush(Qt::NoBrush);
     p.drawPath(polygonPath(outline));
@@ -245,10 +247,9 @@ void paintTables(QPainter& p) {
     const double on = outlinedKey(p, QStringLiteral("ON"), 9.5, 498, rowCentre(9));
     outlinedKey(p, QStringLiteral("×"), 11, 498 + on + 4, rowCentre(9));
 
-    const std::array<QString, 10> tests{QStringLiteral("≠0"), QStringLiteral(">0"), QStringLiteral("<0"),
-                                        QStringLiteral("≥0"), QStringLiteral("≤0"), QStringLiteral("=y"),
-                                        QStringLiteral("≠y"), QStringLiteral(">y"), QStringLiteral("<y"),
-                                        QStringLiteral("≥y")};
+    const std::array<QString, 10> tests{
+        QStringLiteral("≠0"), QStringLiteral(">0"), QStringLiteral("<0"), QStringLiteral("≥0"), QStringLiteral("≤0"),
+        QStringLiteral("=y"), QStringLiteral("≠y"), QStringLiteral(">y"), QStringLiteral("<y"), QStringLiteral("≥y")};
     for (int i = 0; i < 10; ++i) {
         const QString& entry = tests[static_cast<std::size_t>(i)];
         const bool againstY = entry.endsWith(u'y');
@@ -261,7 +262,9 @@ void paintTables(QPainter& p) {
     const double m = 9.5;
     const std::array<Line, 10> matrix{{
         {{QStringLiteral("0 DIM"), kBold, m}},
-        {{QStringLiteral("1→R"), kBold, m}, index(QStringLiteral("0")), {QStringLiteral(",1→R"), kBold, m},
+        {{QStringLiteral("1→R"), kBold, m},
+         index(QStringLiteral("0")),
+         {QStringLiteral(",1→R"), kBold, m},
          index(QStringLiteral("1"))},
         {{QStringLiteral("A"), kBold, m}, exponent(QStringLiteral("P")), {QStringLiteral(" → Ã"), kBold, m}},
         {{QStringLiteral("Ã → A"), kBold, m}, exponent(QStringLiteral("P"))},
@@ -269,8 +272,12 @@ void paintTables(QPainter& p) {
         {{QStringLiteral("A"), kBold, m}, exponent(QStringLiteral("T")), {QStringLiteral("B"), kBold, m}},
         {{QStringLiteral("B = B − AC"), kBold, m}},
         {{QStringLiteral("MAX Σ | a"), kBold, m}, index(QStringLiteral("i j")), {QStringLiteral(" |"), kBold, m}},
-        {{QStringLiteral("(Σ | a"), kBold, m}, index(QStringLiteral("i j")), {QStringLiteral(" |"), kBold, m},
-         exponent(QStringLiteral("2")), {QStringLiteral(") "), kBold, m}, {QStringLiteral("½"), kBold, 9, -3.5}},
+        {{QStringLiteral("(Σ | a"), kBold, m},
+         index(QStringLiteral("i j")),
+         {QStringLiteral(" |"), kBold, m},
+         exponent(QStringLiteral("2")),
+         {QStringLiteral(") "), kBold, m},
+         {QStringLiteral("½"), kBold, 9, -3.5}},
         {{QStringLiteral("| A |"), kBold, m}},
     }};
     for (int i = 0; i < 10; ++i) drawLeft(p, matrix[static_cast<std::size_t>(i)], 702, rowCentre(i));
@@ -326,8 +333,11 @@ void paintFunctionDiagrams(QPainter& p) {
         {QStringLiteral("s"), {var("s"), sub("x")}, {var("s"), sub("y")}},
         {QStringLiteral("→R"), {var("x")}, {var("y")}},
         {QStringLiteral("L.R."), {var("B")}, {var("A")}},
-        {QStringLiteral("Σ+"), {{QStringLiteral("Σ"), kBold, v}, var("x")}, {{QStringLiteral("Σ"), kBold, v}, var("y")}},
-        {QStringLiteral("Δ%"), {var("x−y"), {QStringLiteral("/"), kBold, 8}, var("y"), {QStringLiteral(" × 100"), kBold, 8.5}},
+        {QStringLiteral("Σ+"),
+         {{QStringLiteral("Σ"), kBold, v}, var("x")},
+         {{QStringLiteral("Σ"), kBold, v}, var("y")}},
+        {QStringLiteral("Δ%"),
+         {var("x−y"), {QStringLiteral("/"), kBold, 8}, var("y"), {QStringLiteral(" × 100"), kBold, 8.5}},
          {var("y")}},
     }};
     for (int i = 0; i < 8; ++i) {
@@ -365,7 +375,8 @@ void paintFunctionDiagrams(QPainter& p) {
     drawCentred(p, {var("x")}, axes.x() + 124, axes.y() + 5);
     drawCentred(p, {var("y")}, axes.x() - 7, axes.y() - 70);
     drawCentred(p, {var("B")}, axes.x() - 8, axes.y() - 18);
-    drawLeft(p, {var("A"), {QStringLiteral(" = "), kBold, 10.5}, var("y"), {QStringLiteral("/"), kBold, 10.5}, var("x")},
+    drawLeft(p,
+             {var("A"), {QStringLiteral(" = "), kBold, 10.5}, var("y"), {QStringLiteral("/"), kBold, 10.5}, var("x")},
              axes.x() + 46, axes.y() - 14);
 }
 

@@ -59,7 +59,8 @@ CalculatorStore::CalculatorStore(const QString& folder, AppSettings& settings)
         writer_ = std::make_unique<StateWriter>(path, [this](const std::optional<std::string>& failure) {
             // On the writer's thread: the outcome goes to the window's
             // thread; it is dropped if the store is gone by then.
-            QMetaObject::invokeMethod(this, [this, failure] { saveOutcome(failure); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, failure] { saveOutcome(failure); }, Qt::QueuedConnection);
         });
     }
 }
@@ -71,9 +72,7 @@ CalculatorStore::~CalculatorStore() {
     delete saveFailureNotice_;
 }
 
-QString CalculatorStore::defaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
+QString CalculatorStore::defaultFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 CalculatorModel::StoreFunction CalculatorStore::storeFunction() {
     return [this](const Calculator& calculator) {

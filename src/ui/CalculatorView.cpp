@@ -9,8 +9,8 @@
 #include "ui/FacePainter.h"
 #include "ui/FaceStyle.h"
 #include "ui/HistoryMenu.h"
-#include "ui/Keyboard.h"
 #include "ui/KeySound.h"
+#include "ui/Keyboard.h"
 #include "ui/ProgramFilesMenu.h"
 
 #include <QAction>

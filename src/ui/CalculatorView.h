@@ -23,9 +23,9 @@ class KeySound;
 
 // What the face asks of the application around it.
 struct ShellActions {
-    std::function<void()> about;            // the About panel
-    std::function<void()> hide;             // put the application out of sight
-    std::function<void()> quit;             // end the application
+    std::function<void()> about;               // the About panel
+    std::function<void()> hide;                // put the application out of sight
+    std::function<void()> quit;                // end the application
     std::function<void(double)> refreshShadow; // follow the face's shape for so many seconds
     std::function<bool()> canCheckForUpdates;
     std::function<void()> checkForUpdates;

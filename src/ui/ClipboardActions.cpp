@@ -26,9 +26,8 @@ void addClipboardActions(CalculatorView& view, CalculatorModel& model, QMenu* me
     auto* paste = new QAction(QStringLiteral("Paste"), &view);
     paste->setShortcut(QKeySequence::Paste);
     paste->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(paste, &QAction::triggered, &view, [&model] {
-        model.paste(QGuiApplication::clipboard()->text().toStdString());
-    });
+    QObject::connect(paste, &QAction::triggered, &view,
+                     [&model] { model.paste(QGuiApplication::clipboard()->text().toStdString()); });
 
     view.addAction(copy);
     view.addAction(paste);

@@ -34,7 +34,8 @@ QLinearGradient evenGradient(QPointF start, QPointF end, std::initializer_list<C
         qstops.append({1.0, colours.begin()->toQColor()});
     } else {
         qsizetype i = 0;
-        for (const Colour& c : colours) qstops.append({static_cast<double>(i++) / static_cast<double>(n - 1), c.toQColor()});
+        for (const Colour& c : colours)
+            qstops.append({static_cast<double>(i++) / static_cast<double>(n - 1), c.toQColor()});
     }
     gradient.setStops(qstops);
     return gradient;

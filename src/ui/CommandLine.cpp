@@ -68,7 +68,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         return command;
     }
     if (!parser.isSet(screenshot)) {
-        if (parser.isSet(back) || parser.isSet(scale)) return refuse(QStringLiteral("--back and --scale need --screenshot"));
+        if (parser.isSet(back) || parser.isSet(scale))
+            return refuse(QStringLiteral("--back and --scale need --screenshot"));
         return command;
     }
     command.action_ = Action::screenshot;

@@ -32,8 +32,7 @@ QString readingOf(const CalculatorView& view) {
 QRect onScreen(const CalculatorView& view, const QRectF& facePart) {
     const double sx = view.width() / face::kWidth;
     const double sy = view.height() / face::kHeight;
-    const QRect local = QRectF(facePart.left() * sx, facePart.top() * sy, facePart.width() * sx,
-                               facePart.height() * sy)
+    const QRect local = QRectF(facePart.left() * sx, facePart.top() * sy, facePart.width() * sx, facePart.height() * sy)
                             .toAlignedRect();
     return QRect(view.mapToGlobal(local.topLeft()), local.size());
 }
@@ -116,9 +115,7 @@ public:
 private:
     static QString description(const KeyWords& words) {
         if (words.gold.empty()) return {};
-        const auto q = [](std::string_view s) {
-            return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-        };
+        const auto q = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
         return QStringLiteral("gold: %1; blue: %2").arg(q(words.gold), q(words.blue));
     }
 

@@ -43,9 +43,9 @@ QLinearGradient vertical(const QRectF& rect, std::initializer_list<Colour> colou
 }
 
 QLinearGradient metalFrame(const QRectF& rect) {
-    return evenGradient(rect.topLeft(), rect.topRight(),
-                        {Colour::white(0.62), Colour::white(0.88), Colour::white(0.70), Colour::white(0.92),
-                         Colour::white(0.66)});
+    return evenGradient(
+        rect.topLeft(), rect.topRight(),
+        {Colour::white(0.62), Colour::white(0.88), Colour::white(0.70), Colour::white(0.92), Colour::white(0.66)});
 }
 
 // Draws one line of text centred on `centre` (by its line box).
@@ -74,8 +74,7 @@ void paintBody(QPainter& painter) {
     painter.setClipPath(shape);
     painter.fillRect(QRectF(0, 0, kWidth, 11), Colour::white(1, 0.07).toQColor());
     painter.restore();
-    strokeInside(painter, body, kBodyRadius, true,
-                 vertical(body, {Colour::white(1, 0.30), Colour::white(1, 0.04)}), 1);
+    strokeInside(painter, body, kBodyRadius, true, vertical(body, {Colour::white(1, 0.30), Colour::white(1, 0.04)}), 1);
 }
 
 } // namespace
@@ -87,8 +86,7 @@ void paintDisplayBand(QPainter& painter, const LCD& lcd) {
                      vertical(QRectF(0, top, 1, 10), {Colour::white(0, 0.16), Colour::white(0, 0.07)}));
     painter.fillRect(QRectF(kBand.left(), top + 10, kBand.width(), 0.5), Colour::white(0, 0.22).toQColor());
     painter.fillRect(QRectF(kBand.left(), top + 10.5, kBand.width(), 1), Colour::white(1, 0.55).toQColor());
-    painter.fillRect(QRectF(kBand.left(), kBand.bottom() - 1.5, kBand.width(), 1.5),
-                     Colour::white(0, 0.45).toQColor());
+    painter.fillRect(QRectF(kBand.left(), kBand.bottom() - 1.5, kBand.width(), 1.5), Colour::white(0, 0.45).toQColor());
 
     // The bezel around the display window.
     painter.fillPath(roundedRectPath(kBezel, 7),
@@ -108,9 +106,9 @@ void paintBracket(QPainter& painter, const KeyGroup& group) {
     painter.drawPath(polylinePath(corners));
 
     // The title interrupts the line, on a patch of the panel colour.
-    const AttributedText title = legendAttributedText(QString::fromUtf8(group.title.data(),
-                                                                        static_cast<qsizetype>(group.title.size())),
-                                                      Legend::Weight::medium, 10, 0.5);
+    const AttributedText title =
+        legendAttributedText(QString::fromUtf8(group.title.data(), static_cast<qsizetype>(group.title.size())),
+                             Legend::Weight::medium, 10, 0.5);
     const TextMetrics m = title.measure(painter.device());
     const QPointF centre(frame.center().x(), frame.top() - 5 + frame.height() / 2);
     painter.fillRect(QRectF(centre.x() - m.width / 2 - 5, centre.y() - m.height() / 2, m.width + 10, m.height()),
@@ -157,10 +155,11 @@ void paintBrushedMetal(QPainter& painter, const QRectF& rect) {
     painter.translate(rect.topLeft());
     const double w = rect.width();
     const double h = rect.height();
-    painter.fillRect(QRectF(0, 0, w, h),
-                     linearGradient({0, 0}, {0, h},
-                                    {{0, Colour::white(0.86)}, {0.35, Colour::white(0.74)},
-                                     {0.6, Colour::white(0.80)}, {1, Colour::white(0.66)}}));
+    painter.fillRect(QRectF(0, 0, w, h), linearGradient({0, 0}, {0, h},
+                                                        {{0, Colour::white(0.86)},
+                                                         {0.35, Colour::white(0.74)},
+                                                         {0.6, Colour::white(0.80)},
+                                                         {1, Colour::white(0.66)}}));
     // One streak per half-point row from a fixed seed, so the grain is the
     // same on every redraw.
     std::uint64_t s = 348;
@@ -186,9 +185,9 @@ void paintDisplayWindow(QPainter& painter, const LCD& lcd) {
     lcd::paintLCD(painter, lcd, kLCD);
     painter.fillRect(QRectF(kLCD.left(), kLCD.top(), kLCD.width(), 7),
                      vertical(QRectF(0, kLCD.top(), 1, 7), {Colour::white(0, 0.30), Colour::white(0, 0)}));
-    painter.fillRect(QRectF(kLCD.left(), kLCD.top(), 5, kLCD.height()),
-                     evenGradient(kLCD.topLeft(), kLCD.topLeft() + QPointF(5, 0),
-                                  {Colour::white(0, 0.18), Colour::white(0, 0)}));
+    painter.fillRect(
+        QRectF(kLCD.left(), kLCD.top(), 5, kLCD.height()),
+        evenGradient(kLCD.topLeft(), kLCD.topLeft() + QPointF(5, 0), {Colour::white(0, 0.18), Colour::white(0, 0)}));
     strokeInside(painter, kLCD, 3, false, solid(Colour::white(0, 0.45)), 1);
     painter.restore();
 }
@@ -204,10 +203,9 @@ void paintBadge(QPainter& painter) {
     painter.drawPath(plate);
 
     const auto tile = [&painter](const QRectF& rect) {
-        painter.fillPath(roundedRectPath(rect, 4),
-                         evenGradient(rect.topLeft(), rect.bottomRight(),
-                                      {Colour::white(0.6), Colour::white(0.9), Colour::white(0.72),
-                                       Colour::white(0.86)}));
+        painter.fillPath(roundedRectPath(rect, 4), evenGradient(rect.topLeft(), rect.bottomRight(),
+                                                                {Colour::white(0.6), Colour::white(0.9),
+                                                                 Colour::white(0.72), Colour::white(0.86)}));
     };
     const QRectF upper(kBadge.left() + 4, kBadge.top() + 4, 58, 34);
     const QRectF lower(kBadge.left() + 4, upper.bottom() + 3, 58, 22);
@@ -310,7 +308,8 @@ void paintKeyCap(QPainter& painter, Key key, bool pressed) {
 void paintKeyCell(QPainter& painter, Key key, bool pressed) {
     const KeyFace& keyCap = keyFace(key);
     const QRectF box = keyboard::legendBoxRect(keyCap).translated(kKeysLeft, kKeysTop);
-    const LegendText legend(keyCap.fLabel ? qstr(*keyCap.fLabel) : QStringLiteral(" "), 11.5, Legend::Weight::medium, 0.5);
+    const LegendText legend(keyCap.fLabel ? qstr(*keyCap.fLabel) : QStringLiteral(" "), 11.5, Legend::Weight::medium,
+                            0.5);
     const QSizeF size = legend.layout(painter.device()).size;
     legend.paint(painter, QPointF(box.center().x() - size.width() / 2, box.bottom() - size.height()), solid(kGold));
     paintKeyCap(painter, key, pressed);

@@ -5,7 +5,7 @@
 namespace vexor::face {
 
 const CapPalette& capPalette(Key key) {
-    static const CapPalette ordinary{Colour::white(0.34), Colour::white(0.19), Colour::white(0.25),
+    static const CapPalette ordinary{Colour::white(0.34),  Colour::white(0.19), Colour::white(0.25),
                                      Colour::white(0.085), Colour::white(0.12), Colour::white(0.91)};
     static const CapPalette gold{{0.98, 0.76, 0.36, 1}, {0.92, 0.64, 0.15, 1}, {0.95, 0.69, 0.22, 1},
                                  {0.80, 0.54, 0.10, 1}, {0.84, 0.58, 0.13, 1}, Colour::white(0)};

@@ -47,7 +47,8 @@ const QPaintDevice* pointDevice() {
 }
 
 QString fallbackFontFamily(const FontFace& face) {
-    const bool serif = face.family == QStringLiteral("Liberation Serif") || face.family == QStringLiteral("Nimbus Roman");
+    const bool serif =
+        face.family == QStringLiteral("Liberation Serif") || face.family == QStringLiteral("Nimbus Roman");
     return serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans");
 }
 

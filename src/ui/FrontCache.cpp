@@ -33,9 +33,9 @@ void FrontCache::paint(QPainter& painter, QSizeF size, const LCD& lcd, std::opti
     // blended with the body: those stay as the picture has them.
     painter.save();
     const QRectF band = painter.deviceTransform().mapRect(kBand);
-    const QRect whole(QPoint(static_cast<int>(std::ceil(band.left())), static_cast<int>(std::ceil(band.top()))),
-                      QPoint(static_cast<int>(std::floor(band.right())) - 1,
-                             static_cast<int>(std::floor(band.bottom())) - 1));
+    const QRect whole(
+        QPoint(static_cast<int>(std::ceil(band.left())), static_cast<int>(std::ceil(band.top()))),
+        QPoint(static_cast<int>(std::floor(band.right())) - 1, static_cast<int>(std::floor(band.bottom())) - 1));
     painter.setClipRect(painter.deviceTransform().inverted().mapRect(QRectF(whole)), Qt::IntersectClip);
     paintDisplayBand(painter, lcd);
     painter.restore();

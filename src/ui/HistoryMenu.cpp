@@ -32,8 +32,7 @@ QString plainLegend(std::string_view markup) {
     // The point key's cap shows a bullet; in a name it is the point.
     if (markup == "•") return QStringLiteral(".");
     QString text;
-    for (const Legend::Run& run :
-         legendRuns(QString::fromUtf8(markup.data(), static_cast<qsizetype>(markup.size())))) {
+    for (const Legend::Run& run : legendRuns(QString::fromUtf8(markup.data(), static_cast<qsizetype>(markup.size())))) {
         text += run.style == Legend::Style::superscript ? superscripted(run.text) : run.text;
     }
     return text;
@@ -42,11 +41,14 @@ QString plainLegend(std::string_view markup) {
 // The keys whose gold legend is a register or matrix name: A to E, (i), I.
 bool namesARegister(Key key) {
     switch (key) {
-    case Key::sqrt: case Key::ex: case Key::tenx: case Key::yx: case Key::inv:
-    case Key::cos: case Key::tan:
-        return true;
-    default:
-        return false;
+    case Key::sqrt:
+    case Key::ex:
+    case Key::tenx:
+    case Key::yx:
+    case Key::inv:
+    case Key::cos:
+    case Key::tan: return true;
+    default: return false;
     }
 }
 

@@ -15,7 +15,7 @@ std::array<std::int16_t, kSampleCount> synthesize() {
     for (int i = 0; i < kSampleCount; ++i) {
         s = s * 6364136223846793005ULL + 1442695040888963407ULL;
         const double noise = static_cast<double>(s >> 33) / 1073741824.0 - 1.0; // [-1, 1)
-        const double highPassed = noise - previousNoise; // first difference takes the rumble out
+        const double highPassed = noise - previousNoise;                        // first difference takes the rumble out
         previousNoise = noise;
         const double t = static_cast<double>(i) / kSampleRate;
         const double tone = 0.45 * std::sin(2 * std::numbers::pi * 950 * t) * std::exp(-t / 0.007);
@@ -44,13 +44,13 @@ QByteArray buildWav() {
     put32(bytes, 36 + dataSize);
     bytes.append("WAVE", 4);
     bytes.append("fmt ", 4);
-    put32(bytes, 16);          // format chunk size
-    put16(bytes, 1);           // PCM
-    put16(bytes, 1);           // mono
+    put32(bytes, 16); // format chunk size
+    put16(bytes, 1);  // PCM
+    put16(bytes, 1);  // mono
     put32(bytes, kSampleRate);
     put32(bytes, kSampleRate * 2); // bytes per second
-    put16(bytes, 2);           // bytes per frame
-    put16(bytes, 16);          // bits per sample
+    put16(bytes, 2);               // bytes per frame
+    put16(bytes, 16);              // bits per sample
     bytes.append("data", 4);
     put32(bytes, dataSize);
     for (const std::int16_t sample : samples()) put16(bytes, static_cast<std::uint16_t>(sample));

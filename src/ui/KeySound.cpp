@@ -49,7 +49,8 @@ void KeySound::openOutputs() {
 void KeySound::play() {
     if (!enabled_ || !enabled_()) return;
     ++queued_;
-    QMetaObject::invokeMethod(this, [this] { sound(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { sound(); }, Qt::QueuedConnection);
 }
 
 void KeySound::sound() {

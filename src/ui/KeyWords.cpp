@@ -49,12 +49,14 @@ constexpr std::array<KeyWords, kKeyCount> kWords{{
     {Key::add, "add", "permutations", "combinations"},
 }};
 
-static_assert([] {
-    for (std::size_t i = 0; i < kWords.size(); ++i) {
-        if (static_cast<std::size_t>(kWords[i].key) != i) return false;
-    }
-    return true;
-}(), "the words follow the order of the keys");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kWords.size(); ++i) {
+            if (static_cast<std::size_t>(kWords[i].key) != i) return false;
+        }
+        return true;
+    }(),
+    "the words follow the order of the keys");
 
 } // namespace
 

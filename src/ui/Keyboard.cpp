@@ -73,7 +73,8 @@ QRectF legendBoxRect(const KeyFace& keyCap) {
 
 QRectF capRect(const KeyFace& keyCap) {
     const double capHeight = keyCap.key == Key::enter ? kEnterCapHeight : kCapHeight;
-    return {cellOrigin(keyCap.row, keyCap.col) + QPointF(0, kLegendBoxHeight + kLegendGap), QSizeF(kCellWidth, capHeight)};
+    return {cellOrigin(keyCap.row, keyCap.col) + QPointF(0, kLegendBoxHeight + kLegendGap),
+            QSizeF(kCellWidth, capHeight)};
 }
 
 QRectF bracketRect(const KeyGroup& group) {

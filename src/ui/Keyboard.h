@@ -57,8 +57,8 @@ inline constexpr double kLegendGap = 4;
 inline constexpr double kCapHeight = 54;
 inline constexpr double kEnterCapHeight = kCapHeight + kRowPitch; // spans rows 2 and 3
 inline constexpr double kCellHeight = kLegendBoxHeight + kLegendGap + kCapHeight;
-inline constexpr double kAreaWidth = 9 * kColumnPitch + kCellWidth;  // 722
-inline constexpr double kAreaHeight = 3 * kRowPitch + kCellHeight;   // 344
+inline constexpr double kAreaWidth = 9 * kColumnPitch + kCellWidth; // 722
+inline constexpr double kAreaHeight = 3 * kRowPitch + kCellHeight;  // 344
 inline constexpr double kBracketHeight = 11;
 
 // Top left of the cell of a key at (row, col).

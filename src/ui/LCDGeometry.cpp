@@ -10,9 +10,9 @@ namespace {
 
 constexpr double W = kCellWidth;
 constexpr double H = kCellHeight;
-constexpr double M = 0.8;        // width of a segment's outer bevel
-constexpr double IW = W - M;     // 2.038125, inner right edge
-constexpr double HH = H / 2;     // 2.525, the middle line
+constexpr double M = 0.8;    // width of a segment's outer bevel
+constexpr double IW = W - M; // 2.038125, inner right edge
+constexpr double HH = H / 2; // 2.525, the middle line
 
 const std::array<QPointF, 4> kA{{{0, 0}, {W, 0}, {IW, M}, {M, M}}};
 const std::array<QPointF, 4> kB{{{W, 0}, {W, HH}, {IW, 2.125}, {IW, M}}};
@@ -35,12 +35,11 @@ struct AlphabetEntry {
 // Letters the seven segments can show. R, u, n and i stand in the upper half
 // of the cell; r, o and U in the lower half; g looks like 9.
 constexpr std::array<AlphabetEntry, 29> kAlphabet{{
-    {'0', "abcdef"}, {'1', "bc"},     {'2', "abdeg"},  {'3', "abcdg"},   {'4', "bcfg"},
-    {'5', "acdfg"},  {'6', "acdefg"}, {'7', "abc"},    {'8', "abcdefg"}, {'9', "abcdfg"},
-    {'A', "abcefg"}, {'b', "cdefg"},  {'C', "adef"},   {'d', "bcdeg"},   {'E', "adefg"},
-    {'F', "aefg"},   {'h', "cefg"},   {'o', "cdeg"},   {'r', "eg"},      {'P', "abefg"},
-    {'-', "g"},      {'R', "af"},     {'u', "bfg"},    {'U', "cde"},     {'H', "bcefg"},
-    {'L', "def"},    {'n', "abf"},    {'i', "b"},      {'g', "abcdfg"},
+    {'0', "abcdef"}, {'1', "bc"},    {'2', "abdeg"},   {'3', "abcdg"},  {'4', "bcfg"},   {'5', "acdfg"},
+    {'6', "acdefg"}, {'7', "abc"},   {'8', "abcdefg"}, {'9', "abcdfg"}, {'A', "abcefg"}, {'b', "cdefg"},
+    {'C', "adef"},   {'d', "bcdeg"}, {'E', "adefg"},   {'F', "aefg"},   {'h', "cefg"},   {'o', "cdeg"},
+    {'r', "eg"},     {'P', "abefg"}, {'-', "g"},       {'R', "af"},     {'u', "bfg"},    {'U', "cde"},
+    {'H', "bcefg"},  {'L', "def"},   {'n', "abf"},     {'i', "b"},      {'g', "abcdfg"},
 }};
 
 // Direct lookup by character code: one load per cell on every redraw.
@@ -62,7 +61,8 @@ const Prepared& prepared() {
     static const Prepared shapes = [] {
         Prepared p;
         for (int i = 0; i < 7; ++i) {
-            std::vector<QPointF> points = insetPolygon(segmentOutline(kSegmentLetters[static_cast<std::size_t>(i)]), kSegmentInset);
+            std::vector<QPointF> points =
+                insetPolygon(segmentOutline(kSegmentLetters[static_cast<std::size_t>(i)]), kSegmentInset);
             for (QPointF& point : points) point = slant(point);
             p.paths[static_cast<std::size_t>(i)] = polygonPath(points);
             p.vertices[static_cast<std::size_t>(i)] = std::move(points);

@@ -25,8 +25,8 @@ inline constexpr double kCellPitch = 5.4;
 inline constexpr double kFirstCellX = 3.82;
 inline constexpr double kCellY = 3.31;
 inline constexpr double kSegmentInset = 0.065;
-inline constexpr double kSlant = 0.0875;       // x grows by this per unit above the cell bottom
-inline constexpr double kShadowOffset = 0.16;  // right and down
+inline constexpr double kSlant = 0.0875;      // x grows by this per unit above the cell bottom
+inline constexpr double kShadowOffset = 0.16; // right and down
 inline constexpr double kAnnunciatorSize = 1.95;
 inline constexpr double kAnnunciatorBaseline = 11.63;
 

@@ -95,7 +95,8 @@ void paintLCD(QPainter& painter, const LCD& lcd, const QRectF& rect) {
     // edges included, without blending every pixel.
     const auto pass = [&](double shift, const QBrush& brush) {
         forEachPiece(lcd, [&](const QPainterPath& piece, QPointF origin) {
-            const QTransform toRect(u, 0, 0, u, rect.left() + (origin.x() + shift) * u, rect.top() + (origin.y() + shift) * u);
+            const QTransform toRect(u, 0, 0, u, rect.left() + (origin.x() + shift) * u,
+                                    rect.top() + (origin.y() + shift) * u);
             painter.fillPath(toRect.map(piece), brush);
         });
     };

@@ -25,9 +25,7 @@ QSize LCDView::sizeHint() const { return {400, heightForWidth(400)}; }
 
 QSize LCDView::minimumSizeHint() const { return {57, heightForWidth(57)}; }
 
-int LCDView::heightForWidth(int width) const {
-    return static_cast<int>(std::lround(width / lcd::kAspectRatio));
-}
+int LCDView::heightForWidth(int width) const { return static_cast<int>(std::lround(width / lcd::kAspectRatio)); }
 
 void LCDView::paintEvent(QPaintEvent*) {
     QPainter painter(this);

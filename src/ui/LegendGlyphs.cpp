@@ -42,7 +42,8 @@ QPainterPath arrowGlyph(const QRectF& r, bool up) {
 QPainterPath exchangeGlyph(const QRectF& r) {
     const double k = 0.42 * r.height();
     const std::array<QPointF, 3> greater{{{r.left(), r.top()}, {r.right(), r.top() + k / 2}, {r.left(), r.top() + k}}};
-    const std::array<QPointF, 3> less{{{r.right(), r.bottom() - k}, {r.left(), r.bottom() - k / 2}, {r.right(), r.bottom()}}};
+    const std::array<QPointF, 3> less{
+        {{r.right(), r.bottom() - k}, {r.left(), r.bottom() - k / 2}, {r.right(), r.bottom()}}};
     QPainterPath path = polylinePath(greater);
     path.addPath(polylinePath(less));
     return path;

@@ -11,16 +11,12 @@ constexpr char16_t kRadical = u'\u221A';
 
 TextRun styledRun(const Legend::Run& run, Legend::Weight weight, double size, double tracking) {
     switch (run.style) {
-    case Legend::Style::variable:
-        return {run.text, "TimesNewRomanPS-BoldItalicMT", 1.3 * size, 0, tracking};
+    case Legend::Style::variable: return {run.text, "TimesNewRomanPS-BoldItalicMT", 1.3 * size, 0, tracking};
     case Legend::Style::superscript:
         return {run.text, "TimesNewRomanPS-BoldItalicMT", 0.95 * size, 0.34 * size, tracking};
-    case Legend::Style::subscript:
-        return {run.text, legendSansFont(weight), 0.72 * size, -0.16 * size, tracking};
-    case Legend::Style::registerName:
-        return {run.text, "TimesNewRomanPSMT", 1.1 * size, 0, tracking};
-    case Legend::Style::plain:
-        break;
+    case Legend::Style::subscript: return {run.text, legendSansFont(weight), 0.72 * size, -0.16 * size, tracking};
+    case Legend::Style::registerName: return {run.text, "TimesNewRomanPSMT", 1.1 * size, 0, tracking};
+    case Legend::Style::plain: break;
     }
     return {run.text, legendSansFont(weight), size, 0, tracking};
 }
@@ -46,12 +42,24 @@ std::vector<Legend::Run> legendRuns(const QString& markup) {
     };
     for (QChar c : markup) {
         switch (c.unicode()) {
-        case u'{': flush(); style = Legend::Style::variable; break;
-        case u'[': flush(); style = Legend::Style::subscript; break;
-        case u'<': flush(); style = Legend::Style::superscript; break;
+        case u'{':
+            flush();
+            style = Legend::Style::variable;
+            break;
+        case u'[':
+            flush();
+            style = Legend::Style::subscript;
+            break;
+        case u'<':
+            flush();
+            style = Legend::Style::superscript;
+            break;
         case u'}':
         case u']':
-        case u'>': flush(); style = Legend::Style::plain; break;
+        case u'>':
+            flush();
+            style = Legend::Style::plain;
+            break;
         case u'|':
             flush();
             style = style == Legend::Style::registerName ? Legend::Style::plain : Legend::Style::registerName;

@@ -88,10 +88,18 @@ LegendText::Layout LegendText::layout(const QPaintDevice* device) const {
         item.textOrigin = QPointF(width + p.textX, ascent);
         const QRectF glyph = p.glyphFrame.translated(width, ascent);
         switch (p.glyphKind) {
-        case 1: item.glyph = radicalGlyph(glyph); item.strokeGlyph = true; item.strokeWidth = 0.075 * s; break;
+        case 1:
+            item.glyph = radicalGlyph(glyph);
+            item.strokeGlyph = true;
+            item.strokeWidth = 0.075 * s;
+            break;
         case 2: item.glyph = arrowGlyph(glyph, false); break;
         case 3: item.glyph = arrowGlyph(glyph, true); break;
-        case 4: item.glyph = exchangeGlyph(glyph); item.strokeGlyph = true; item.strokeWidth = 0.085 * s; break;
+        case 4:
+            item.glyph = exchangeGlyph(glyph);
+            item.strokeGlyph = true;
+            item.strokeWidth = 0.085 * s;
+            break;
         default: break;
         }
         width += p.width;

@@ -44,8 +44,8 @@ public:
     };
     struct Layout {
         std::vector<Item> items;
-        QSizeF size;      // natural size of the row
-        double baseline;  // distance of the text baseline from the top
+        QSizeF size;     // natural size of the row
+        double baseline; // distance of the text baseline from the top
     };
 
     LegendText(QString markup, double size, Legend::Weight weight, double tracking);

@@ -5,12 +5,12 @@
 #include "ui/Shapes.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 #include <QResizeEvent>
-#include <QPainter>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 

@@ -31,7 +31,8 @@ QByteArray bytesOf(const std::string& text) { return QByteArray(text.data(), sta
 // kept). Yields the reason on failure, empty on success.
 QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
     try {
-        writeDocumentFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        writeDocumentFile(path.toStdString(),
+                          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const DocumentFileError& e) {
         return QString::fromStdString(e.what());
     }
@@ -57,7 +58,8 @@ QString setAside(const QString& directory, const QDateTime& when, const QByteArr
     if (!QDir().mkpath(directory)) return QStringLiteral("cannot create the folder %1").arg(directory);
     const QString stem = QStringLiteral("calculator-%1").arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
     QString path = QDir(directory).filePath(stem + QStringLiteral(".json"));
-    for (int n = 2; QFile::exists(path); ++n) path = QDir(directory).filePath(QStringLiteral("%1-%2.json").arg(stem).arg(n));
+    for (int n = 2; QFile::exists(path); ++n)
+        path = QDir(directory).filePath(QStringLiteral("%1-%2.json").arg(stem).arg(n));
     const QString reason = writeFileAtomically(path, document);
     return reason.isEmpty() ? QString() : QStringLiteral("cannot write %1: %2").arg(path, reason);
 }
@@ -77,12 +79,13 @@ ProgramFilesMenu::ProgramFilesMenu(QMenu& menu, CalculatorModel& model, AppSetti
         case Dialog::importProgram:
             return QFileDialog::getOpenFileName(dialogParent_, text("Import Program"), QString(), listings);
         case Dialog::exportProgram:
-            return QFileDialog::getSaveFileName(dialogParent_, text("Export Program"), QStringLiteral("program.txt"), listings);
+            return QFileDialog::getSaveFileName(dialogParent_, text("Export Program"), QStringLiteral("program.txt"),
+                                                listings);
         case Dialog::openCalculator:
             return QFileDialog::getOpenFileName(dialogParent_, text("Open Calculator"), QString(), calculators);
         case Dialog::saveCalculator:
-            return QFileDialog::getSaveFileName(dialogParent_, text("Save Calculator As"), QStringLiteral("calculator.json"),
-                                                calculators);
+            return QFileDialog::getSaveFileName(dialogParent_, text("Save Calculator As"),
+                                                QStringLiteral("calculator.json"), calculators);
         }
         return QString();
     };
@@ -91,14 +94,18 @@ ProgramFilesMenu::ProgramFilesMenu(QMenu& menu, CalculatorModel& model, AppSetti
     };
 
     import_ = menu.addAction(text("Import Program…"));
-    connect(import_, &QAction::triggered, this, [this] { ask(Dialog::importProgram, &ProgramFilesMenu::importProgram); });
+    connect(import_, &QAction::triggered, this,
+            [this] { ask(Dialog::importProgram, &ProgramFilesMenu::importProgram); });
     export_ = menu.addAction(text("Export Program…"));
-    connect(export_, &QAction::triggered, this, [this] { ask(Dialog::exportProgram, &ProgramFilesMenu::exportProgram); });
+    connect(export_, &QAction::triggered, this,
+            [this] { ask(Dialog::exportProgram, &ProgramFilesMenu::exportProgram); });
     menu.addSeparator();
     open_ = menu.addAction(text("Open Calculator…"));
-    connect(open_, &QAction::triggered, this, [this] { ask(Dialog::openCalculator, &ProgramFilesMenu::openCalculator); });
+    connect(open_, &QAction::triggered, this,
+            [this] { ask(Dialog::openCalculator, &ProgramFilesMenu::openCalculator); });
     save_ = menu.addAction(text("Save Calculator As…"));
-    connect(save_, &QAction::triggered, this, [this] { ask(Dialog::saveCalculator, &ProgramFilesMenu::saveCalculatorAs); });
+    connect(save_, &QAction::triggered, this,
+            [this] { ask(Dialog::saveCalculator, &ProgramFilesMenu::saveCalculatorAs); });
     menu.addSeparator();
     fullSpeed_ = menu.addAction(text("Run Programs at Full Speed"));
     fullSpeed_->setCheckable(true);
@@ -210,7 +217,8 @@ void ProgramFilesMenu::openCalculator(const QString& path) {
                 return;
             }
             try {
-                job->calculator = decodeState(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+                job->calculator =
+                    decodeState(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
             } catch (const StateDecodingError& e) {
                 job->error = QStringLiteral("%1 is not a calculator file: %2").arg(path, QString::fromUtf8(e.what()));
                 return;
@@ -229,7 +237,8 @@ void ProgramFilesMenu::saveCalculatorAs(const QString& path) {
     const QByteArray document = bytesOf(encodeState(model_.calculator()));
     inBackground([error, path, document] { *error = writeFileAtomically(path, document); },
                  [this, error, path] {
-                     if (!error->isEmpty()) fail(text("Save Calculator As"), QStringLiteral("%1: %2").arg(path, *error));
+                     if (!error->isEmpty())
+                         fail(text("Save Calculator As"), QStringLiteral("%1: %2").arg(path, *error));
                  });
 }
 

@@ -1,5 +1,5 @@
-#include "CliTestSupport.h"
 #include "cli/Cli.h"
+#include "CliTestSupport.h"
 #include "persistence/StateCodec.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +32,8 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST(Options, ParsedAnywhereInBothSpellings) {
-    const std::vector<std::string> args{"d1", "--state=a.json", "--save", "b.json", "--json", "--trace",
-                                        "--max-steps", "25", "--", "--help"};
+    const std::vector<std::string> args{"d1",      "--state=a.json", "--save", "b.json", "--json",
+                                        "--trace", "--max-steps",    "25",     "--",     "--help"};
     const Options o = parseOptions(args);
     EXPECT_EQ(o.stateFile, "a.json");
     EXPECT_EQ(o.saveFile, "b.json");
@@ -83,9 +83,9 @@ TEST(Cli, UnknownTokenRunsNothing) {
 TEST(Cli, TraceGivesOneLinePerTokenBeforeTheFinalOutput) {
     const Result r = run("--trace d7 enter d2 chs shiftG");
     EXPECT_EQ(r.status, kExitOk);
-    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"d7\t 7         \t", "enter\t 7.0000     \t",
-                                                       "d2\t 2         \t", "chs\t-2         \t",
-                                                       "shiftG\t-2         \tg", "-2         ", "g"}));
+    EXPECT_EQ(lines(r.out),
+              (std::vector<std::string>{"d7\t 7         \t", "enter\t 7.0000     \t", "d2\t 2         \t",
+                                        "chs\t-2         \t", "shiftG\t-2         \tg", "-2         ", "g"}));
 }
 
 TEST(Cli, JsonTraceAndFinalObject) {

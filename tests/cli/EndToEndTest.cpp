@@ -21,8 +21,8 @@ struct Process {
 Process runBinary(const std::string& arguments, const std::string& input = "") {
     test::ScratchDirectory dir;
     test::writeFile(dir.file("in"), input);
-    const std::string command = std::string("'") + VEXOR_CLI_PATH + "' " + arguments + " <'" + dir.file("in") +
-                                "' >'" + dir.file("out") + "' 2>'" + dir.file("err") + "'";
+    const std::string command = std::string("'") + VEXOR_CLI_PATH + "' " + arguments + " <'" + dir.file("in") + "' >'" +
+                                dir.file("out") + "' 2>'" + dir.file("err") + "'";
     const int raw = std::system(command.c_str());
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return {status, test::readFile(dir.file("out")), test::readFile(dir.file("err"))};
@@ -31,7 +31,8 @@ Process runBinary(const std::string& arguments, const std::string& input = "") {
 TEST(EndToEnd, Help) {
     const Process p = runBinary("--help");
     EXPECT_EQ(p.status, 0);
-    EXPECT_EQ(p.out.rfind("Usage: vexor-cli [--state FILE] [--save FILE] [--json] [--trace] [--max-steps N] [TOKEN ...]\n", 0),
+    EXPECT_EQ(p.out.rfind(
+                  "Usage: vexor-cli [--state FILE] [--save FILE] [--json] [--trace] [--max-steps N] [TOKEN ...]\n", 0),
               0u);
     EXPECT_EQ(p.err, "");
 }

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
-#include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -70,8 +70,8 @@ std::vector<ExampleRow> readRows() {
 // The number a stack level of the JSON state holds.
 long double numberAt(const nlohmann::json& state, const std::string& level) {
     const nlohmann::json& n = state.at(level).at("number").at("_0");
-    const long double magnitude =
-        static_cast<long double>(n.at("mantissa").get<std::uint64_t>()) * std::pow(10.0L, n.at("exponent").get<int>() - 9);
+    const long double magnitude = static_cast<long double>(n.at("mantissa").get<std::uint64_t>()) *
+                                  std::pow(10.0L, n.at("exponent").get<int>() - 9);
     return n.at("negative").get<bool>() ? -magnitude : magnitude;
 }
 
@@ -80,9 +80,9 @@ class Examples : public ::testing::TestWithParam<ExampleRow> {};
 TEST_P(Examples, ImportedThroughTheRunnerGiveTheIndependentAnswer) {
     const ExampleRow& row = GetParam();
     test::ScratchDirectory dir;
-    const std::string command = std::string("'") + VEXOR_CLI_PATH + "' --json --import-program '" +
-                                VEXOR_EXAMPLES_DIR + "/" + row.listing + "' " + row.tokens + " >'" + dir.file("out") +
-                                "' 2>'" + dir.file("err") + "' </dev/null";
+    const std::string command = std::string("'") + VEXOR_CLI_PATH + "' --json --import-program '" + VEXOR_EXAMPLES_DIR +
+                                "/" + row.listing + "' " + row.tokens + " >'" + dir.file("out") + "' 2>'" +
+                                dir.file("err") + "' </dev/null";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << test::readFile(dir.file("err"));
     const nlohmann::json output = nlohmann::json::parse(test::readFile(dir.file("out")));

@@ -1,5 +1,5 @@
-#include "CliTestSupport.h"
 #include "cli/Output.h"
+#include "CliTestSupport.h"
 #include "engine/Engine.h"
 
 #include <gtest/gtest.h>

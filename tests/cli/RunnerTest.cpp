@@ -1,6 +1,6 @@
+#include "cli/Runner.h"
 #include "CliTestSupport.h"
 #include "cli/Output.h"
-#include "cli/Runner.h"
 #include "engine/Engine.h"
 
 #include <gtest/gtest.h>

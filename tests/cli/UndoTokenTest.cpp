@@ -25,7 +25,7 @@ nlohmann::json finalState(std::string_view tokens) {
 struct Equivalence {
     const char* name;
     const char* withHistory;
-    const char* plain;   // the keystrokes left standing
+    const char* plain;       // the keystrokes left standing
     bool takesSomethingBack; // the undos and redos leave a different state than none
 };
 

@@ -52,7 +52,9 @@ TEST(FreeRegisters, EachUseOfThePoolTakesItsShare) {
          23, 0, "19 23  0-0"},
         {"fewerDataRegisters", [](Calculator& c) { c.dataRegisters = 1; }, 64, 0, " 1 64  0-0"},
         {"userLinesTakeTwoBytes",
-         [](Calculator& c) { c.program.push_back({Op::Sto{Register::Indirect{}, std::nullopt}, true}); },
+         [](Calculator& c) {
+             c.program.push_back({Op::Sto{Register::Indirect{}, std::nullopt}, true});
+         },
          45, 1, "19 45  1-5"},
     };
     for (const Row& row : rows) {

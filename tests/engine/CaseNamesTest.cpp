@@ -1,5 +1,5 @@
-#include "engine/Calculator.h"
 #include "engine/CaseNames.h"
+#include "engine/Calculator.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +59,7 @@ TEST(CaseNames, PayloadCasesFollowDeclarationOrder) {
     EXPECT_EQ(kValueCaseNames[Value::descriptor(1).index()], "matrix");
     EXPECT_EQ(kRegisterCaseNames[Register(Register::Indirect{}).index()], "indirect");
     EXPECT_EQ(kDimensionCaseNames[Dimension(Dimension::Registers{}).index()], "registers");
-    EXPECT_EQ(kTransientCaseNames[Calculator::Transient(Calculator::Transient::Descriptor{}).index()],
-              "descriptor");
+    EXPECT_EQ(kTransientCaseNames[Calculator::Transient(Calculator::Transient::Descriptor{}).index()], "descriptor");
 }
 
 } // namespace

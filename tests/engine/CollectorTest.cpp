@@ -13,10 +13,10 @@ struct CollectRow {
     const char* name;
     const char* keys;
     bool userMode;
-    std::vector<Op> completed;   // operations the keys completed, in order
-    const char* pending;         // entryKeys afterwards
-    bool fAfterPrefix;           // fAfterPrefix is true afterwards
-    bool lastAccepted = true;    // what the last key yielded
+    std::vector<Op> completed; // operations the keys completed, in order
+    const char* pending;       // entryKeys afterwards
+    bool fAfterPrefix;         // fAfterPrefix is true afterwards
+    bool lastAccepted = true;  // what the last key yielded
 };
 
 std::ostream& operator<<(std::ostream& out, const CollectRow& row) { return out << row.name; }
@@ -64,8 +64,7 @@ const CollectRow kRows[] = {
     {"gtoFChsIsMatrixPrefix", "gto shiftF chs", false, {}, "shiftF chs", false},
     {"gtoFTanIsGtoI", "gto shiftF tan", false, {Op::Gto{std::nullopt}}, "", false},
     {"gtoFSqrtIsGtoA", "gto shiftF sqrt", false, {Op::Gto{20}}, "", false},
-    {"fixFTanIsFixI", "shiftF d7 shiftF tan", false,
-     {Op::Display{DecimalFloat::Format::fix, std::nullopt}}, "", false},
+    {"fixFTanIsFixI", "shiftF d7 shiftF tan", false, {Op::Display{DecimalFloat::Format::fix, std::nullopt}}, "", false},
     {"fixFEnterInvalidRestartsWithF", "shiftF d7 shiftF enter", false, {Op::Fn{Fn::random}}, "", false},
     {"labelTanIsTangent", "shiftF sst tan", false, {Op::Fn{Fn::tan}}, "", false},
     {"testThenAddDropsTest", "shiftG subtract add", false, {Op::Fn{Fn::add}}, "", false},

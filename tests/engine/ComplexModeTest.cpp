@@ -1,9 +1,9 @@
 // Complex mode from the keyboard: switching flag 8 on and off, the imaginary
 // stack moving with the real one, the kept imaginary part after CLx, f (i),
 // the complex forms of the functions and what complex mode costs in memory.
+#include "engine/ComplexMode.h"
 #include "EngineTestSupport.h"
 #include "ScenarioTable.h"
-#include "engine/ComplexMode.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"ReImInComplexModeOnlyExchanges", "d1 enter d2 shiftF tan shiftF subtract", "2+1i 0 0 0 | 0",
                  complexOn},
         Scenario{"ReImTwiceRestores", "d1 enter d2 shiftF tan shiftF subtract shiftF subtract", "1+2i 0 0 0 | 0"},
-        Scenario{"ClearFlagEightZeroesTheImaginaryStack", kTwoNumbers + " sqrt shiftG d5 d8",
-                 "1.27201965 3 0 0 | 1", complexOff},
+        Scenario{"ClearFlagEightZeroesTheImaginaryStack", kTwoNumbers + " sqrt shiftG d5 d8", "1.27201965 3 0 0 | 1",
+                 complexOff},
         Scenario{"SetFlagEightStartsWithZeros", kTwoNumbers + " shiftG d5 d8 shiftG d4 d8", "1 3 0 0 | 0", complexOn},
         Scenario{"SetFlagEightAgainKeepsTheImaginaryStack", kTwoNumbers + " shiftG d4 d8", "1+2i 3+4i 0 0 | 0",
                  complexOn},
@@ -70,16 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"Subtract", kTwoNumbers + " subtract", "2+2i 0 0 0 | 1+2i"},
         Scenario{"Multiply", kTwoNumbers + " multiply", "-5+10i 0 0 0 | 1+2i"},
         Scenario{"Divide", kTwoNumbers + " divide", "2.2-0.4i 0 0 0 | 1+2i"},
-        Scenario{"DropMovesTheImaginaryStack",
-                 "d5 enter d6 shiftF tan d7 enter d8 shiftF tan " + kTwoNumbers + " add", "4+6i 7+8i 7+8i 7+8i | 1+2i"},
+        Scenario{"DropMovesTheImaginaryStack", "d5 enter d6 shiftF tan d7 enter d8 shiftF tan " + kTwoNumbers + " add",
+                 "4+6i 7+8i 7+8i 7+8i | 1+2i"},
         Scenario{"SquareRootOfMinusFour", "d4 chs enter d0 shiftF tan sqrt", "0+2i 0 0 0 | -4"},
         Scenario{"SquareOfI", "d0 enter d1 shiftF tan shiftG sqrt", "-1 0 0 0 | 0+1i"},
         Scenario{"IntegralPowerOfI", "d0 enter d1 shiftF tan d2 yx", "-1 0 0 0 | 2"},
         Scenario{"ReciprocalOfI", "d0 enter d1 shiftF tan inv", "0-1i 0 0 0 | 0+1i"},
         Scenario{"AbsoluteValueIsTheModulus", "d3 enter d4 shiftF tan shiftG chs", "5 0 0 0 | 3+4i"},
         Scenario{"LnOfMinusOne", "d1 chs enter d0 shiftF tan shiftG ex", "0+3.141592654i 0 0 0 | -1"},
-        Scenario{"TrigonometryIsInRadians", "d1 dot d5 d7 d0 d7 d9 d6 d3 d2 d7 enter d0 shiftF tan sin", "1 0 0 0 | 1.570796327"},
-        Scenario{"ArcSineBeyondOneIsComplex", "d2 enter d0 shiftF tan shiftG sin", "1.570796327-1.316957897i 0 0 0 | 2"},
+        Scenario{"TrigonometryIsInRadians", "d1 dot d5 d7 d0 d7 d9 d6 d3 d2 d7 enter d0 shiftF tan sin",
+                 "1 0 0 0 | 1.570796327"},
+        Scenario{"ArcSineBeyondOneIsComplex", "d2 enter d0 shiftF tan shiftG sin",
+                 "1.570796327-1.316957897i 0 0 0 | 2"},
         Scenario{"IntegerPartKeepsTheImaginaryPart", "d1 dot d5 enter d2 shiftF tan shiftG sto", "1+2i 0 0 0 | 1.5+2i"},
         Scenario{"FractionPartKeepsTheImaginaryPart", "d1 dot d5 enter d2 shiftF tan shiftF sto",
                  "0.5+2i 0 0 0 | 1.5+2i"},
@@ -139,26 +141,25 @@ void fourFree(Calculator& c) { c.dataRegisters = 61; }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ComplexErrors,
-    ::testing::Values(
-        ErrorScenario{"ShowImaginaryInRealMode", "d5", "shiftF cos", 3},
-        ErrorScenario{"SetFlagEightWithFourFreeRegisters", "d5", "shiftG d4 d8", 10, fourFree},
-        ErrorScenario{"ReImWithFourFreeRegisters", "d5", "shiftF subtract", 10, fourFree},
-        ErrorScenario{"ComplexIWithFourFreeRegisters", "d1 enter d5", "shiftF tan", 10, fourFree},
-        ErrorScenario{"DivideByComplexZero", kTwoNumbers + " d0 enter d0 shiftF tan", "divide", 0},
-        ErrorScenario{"ReciprocalOfComplexZero", "d0 enter d0 shiftF tan", "inv", 0},
-        ErrorScenario{"LnOfComplexZero", "d0 enter d0 shiftF tan", "shiftG ex", 0},
-        ErrorScenario{"ZeroToAComplexPowerWithNegativeRealPart", "d0 enter d0 shiftF tan d1 chs enter d1 shiftF tan",
-                      "yx", 0},
-        ErrorScenario{"ComplexSquareRootOfDescriptor", "", "sqrt", 1,
-                      [](Calculator& c) {
-                          c.flags[8] = true;
-                          c.x = Value::descriptor(0);
-                      }},
-        ErrorScenario{"ComplexPercentWithDescriptorInY", "", "shiftG yx", 1,
-                      [](Calculator& c) {
-                          c.flags[8] = true;
-                          c.y = Value::descriptor(0);
-                      }}),
+    ::testing::Values(ErrorScenario{"ShowImaginaryInRealMode", "d5", "shiftF cos", 3},
+                      ErrorScenario{"SetFlagEightWithFourFreeRegisters", "d5", "shiftG d4 d8", 10, fourFree},
+                      ErrorScenario{"ReImWithFourFreeRegisters", "d5", "shiftF subtract", 10, fourFree},
+                      ErrorScenario{"ComplexIWithFourFreeRegisters", "d1 enter d5", "shiftF tan", 10, fourFree},
+                      ErrorScenario{"DivideByComplexZero", kTwoNumbers + " d0 enter d0 shiftF tan", "divide", 0},
+                      ErrorScenario{"ReciprocalOfComplexZero", "d0 enter d0 shiftF tan", "inv", 0},
+                      ErrorScenario{"LnOfComplexZero", "d0 enter d0 shiftF tan", "shiftG ex", 0},
+                      ErrorScenario{"ZeroToAComplexPowerWithNegativeRealPart",
+                                    "d0 enter d0 shiftF tan d1 chs enter d1 shiftF tan", "yx", 0},
+                      ErrorScenario{"ComplexSquareRootOfDescriptor", "", "sqrt", 1,
+                                    [](Calculator& c) {
+                                        c.flags[8] = true;
+                                        c.x = Value::descriptor(0);
+                                    }},
+                      ErrorScenario{"ComplexPercentWithDescriptorInY", "", "shiftG yx", 1,
+                                    [](Calculator& c) {
+                                        c.flags[8] = true;
+                                        c.y = Value::descriptor(0);
+                                    }}),
     errorScenarioName);
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "EngineTestSupport.h"
 #include "engine/Decoder.h"
+#include "EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -31,30 +31,84 @@ using Transient = Calculator::Transient;
 
 const PrecedenceRow kPrecedence[] = {
     {"newCalculator", [](Calculator&) {}, " 0.0000     "},
-    {"powerErrorBeforeError", [](Calculator& c) { c.powerError = true; c.error = 4; }, "  Pr Error "},
-    {"errorBeforeText", [](Calculator& c) { c.error = 4; c.transient = Transient::Text{"abc"}; }, "  Error  4 "},
+    {"powerErrorBeforeError",
+     [](Calculator& c) {
+         c.powerError = true;
+         c.error = 4;
+     },
+     "  Pr Error "},
+    {"errorBeforeText",
+     [](Calculator& c) {
+         c.error = 4;
+         c.transient = Transient::Text{"abc"};
+     },
+     "  Error  4 "},
     {"twoDigitErrorCode", [](Calculator& c) { c.error = 11; }, "  Error 11 "},
     {"descriptorHidesError",
-     [](Calculator& c) { c.error = 1; c.transient = Transient::Descriptor{2, 3, 4, false}; }, " C     3  4"},
-    {"errorBeforeProgramLine", [](Calculator& c) { c.error = 4; c.programMode = true; c.pc = 1; }, "  Error  4 "},
-    {"textBeforeRunning", [](Calculator& c) { c.running = true; c.transient = Transient::Text{"19 46  0-0"}; },
+     [](Calculator& c) {
+         c.error = 1;
+         c.transient = Transient::Descriptor{2, 3, 4, false};
+     },
+     " C     3  4"},
+    {"errorBeforeProgramLine",
+     [](Calculator& c) {
+         c.error = 4;
+         c.programMode = true;
+         c.pc = 1;
+     },
+     "  Error  4 "},
+    {"textBeforeRunning",
+     [](Calculator& c) {
+         c.running = true;
+         c.transient = Transient::Text{"19 46  0-0"};
+     },
      " 19 46  0-0"},
-    {"textCutAfterTenCharacters", [](Calculator& c) { c.transient = Transient::Text{"0123456789xyz"}; },
-     " 0123456789"},
+    {"textCutAfterTenCharacters", [](Calculator& c) { c.transient = Transient::Text{"0123456789xyz"}; }, " 0123456789"},
     {"running", [](Calculator& c) { c.running = true; }, "  Running  "},
-    {"heldLineBeforeRunning", [](Calculator& c) { c.running = true; c.transient = Transient::Line{1}; },
+    {"heldLineBeforeRunning",
+     [](Calculator& c) {
+         c.running = true;
+         c.transient = Transient::Line{1};
+     },
      " 001-42,21,11"},
-    {"programModeLine", [](Calculator& c) { c.programMode = true; c.pc = 2; }, " 002-     7"},
+    {"programModeLine",
+     [](Calculator& c) {
+         c.programMode = true;
+         c.pc = 2;
+     },
+     " 002-     7"},
     {"programModeLineZero", [](Calculator& c) { c.programMode = true; }, " 000-      "},
-    {"programModeHeldLine", [](Calculator& c) { c.programMode = true; c.pc = 2; c.transient = Transient::Line{1}; },
+    {"programModeHeldLine",
+     [](Calculator& c) {
+         c.programMode = true;
+         c.pc = 2;
+         c.transient = Transient::Line{1};
+     },
      " 001-42,21,11"},
     {"runModeHeldLine", [](Calculator& c) { c.transient = Transient::Line{2}; }, " 002-     7"},
-    {"programLineMarksSwapped", [](Calculator& c) { c.programMode = true; c.pc = 1; c.marksSwapped = true; },
+    {"programLineMarksSwapped",
+     [](Calculator& c) {
+         c.programMode = true;
+         c.pc = 1;
+         c.marksSwapped = true;
+     },
      " 001-42.21.11"},
-    {"elementPosition", [](Calculator& c) { c.transient = Transient::Element{1, 2, 3}; }, " b  2,3     "},
-    {"elementNotSwapped", [](Calculator& c) { c.marksSwapped = true; c.transient = Transient::Element{3, 12, 10}; },
+    {"elementPosition",
+     [](Calculator& c) {
+         c.transient = Transient::Element{1, 2, 3};
+     },
+     " b  2,3     "},
+    {"elementNotSwapped",
+     [](Calculator& c) {
+         c.marksSwapped = true;
+         c.transient = Transient::Element{3, 12, 10};
+     },
      " d 12,10    "},
-    {"descriptorDecomposed", [](Calculator& c) { c.transient = Transient::Descriptor{0, 2, 3, true}; }, " A--   2  3"},
+    {"descriptorDecomposed",
+     [](Calculator& c) {
+         c.transient = Transient::Descriptor{0, 2, 3, true};
+     },
+     " A--   2  3"},
     {"descriptorInX",
      [](Calculator& c) {
          c.matrices[3].rows = 4;
@@ -72,8 +126,18 @@ const PrecedenceRow kPrecedence[] = {
          c.x = Value::descriptor(4);
      },
      " E--   2  2"},
-    {"offBlanksEverything", [](Calculator& c) { c.isOn = false; c.error = 3; }, "           "},
-    {"onHeldBlanksEverything", [](Calculator& c) { c.wakingWithOn = false; c.powerError = true; }, "           "},
+    {"offBlanksEverything",
+     [](Calculator& c) {
+         c.isOn = false;
+         c.error = 3;
+     },
+     "           "},
+    {"onHeldBlanksEverything",
+     [](Calculator& c) {
+         c.wakingWithOn = false;
+         c.powerError = true;
+     },
+     "           "},
 };
 INSTANTIATE_TEST_SUITE_P(Rules, DisplayPrecedence, ::testing::ValuesIn(kPrecedence),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -148,11 +212,18 @@ const AnnunciatorRow kAnnunciators[] = {
     {"stoG", "sto shiftG", kNothing, false, false, true, false, false, false, false},
     {"fixPrefixNoShift", "shiftF d7", kNothing, false, false, false, false, false, false, false},
     {"user", "", [](Calculator& c) { c.userMode = true; }, true, false, false, false, false, false, false},
-    {"radians", "", [](Calculator& c) { c.trigMode = Calculator::TrigMode::radians; }, false, false, false, true, false, false, false},
-    {"grads", "", [](Calculator& c) { c.trigMode = Calculator::TrigMode::grads; }, false, false, false, false, true, false, false},
+    {"radians", "", [](Calculator& c) { c.trigMode = Calculator::TrigMode::radians; }, false, false, false, true, false,
+     false, false},
+    {"grads", "", [](Calculator& c) { c.trigMode = Calculator::TrigMode::grads; }, false, false, false, false, true,
+     false, false},
     {"complex", "", [](Calculator& c) { c.flags[8] = true; }, false, false, false, false, false, true, false},
     {"program", "shiftG rs", kNothing, false, false, false, false, false, false, true},
-    {"sameWithError", "", [](Calculator& c) { c.error = 2; c.flags[8] = true; c.userMode = true; },
+    {"sameWithError", "",
+     [](Calculator& c) {
+         c.error = 2;
+         c.flags[8] = true;
+         c.userMode = true;
+     },
      true, false, false, false, false, true, false},
 };
 INSTANTIATE_TEST_SUITE_P(States, Annunciators, ::testing::ValuesIn(kAnnunciators),

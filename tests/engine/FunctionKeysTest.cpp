@@ -28,21 +28,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 9 ENTER 8 ENTER 2 ENTER 3 leaves X 3, Y 2, Z 8, T 9: the division
         // drops Z into Y and T into Z, and T keeps its value.
         Scenario{"DivideDropsTheStack", "d9 enter d8 enter d2 enter d3 divide", "0.6666666667 8 9 9 | 3"},
-        Scenario{"Add", "d1 enter d2 add", "3 0 0 0 | 2"},
-        Scenario{"Subtract", "d5 enter d7 subtract", "-2 0 0 0 | 7"},
+        Scenario{"Add", "d1 enter d2 add", "3 0 0 0 | 2"}, Scenario{"Subtract", "d5 enter d7 subtract", "-2 0 0 0 | 7"},
         Scenario{"Multiply", "d1 dot d5 enter d4 multiply", "6 0 0 0 | 4"},
         Scenario{"ExactSumRoundsOnce", "d1 enter d1 eex chs d1 d0 add", "1 0 0 0 | 1e-10"},
         Scenario{"ExactSumHalfUp", "d1 enter d5 eex chs d1 d0 add", "1.000000001 0 0 0 | 5e-10"},
-        Scenario{"OverflowClampsAndBlinks", "eex d9 d9 enter d1 d0 multiply", "9.999999999e99 0 0 0 | 10",
-                 overflowed},
-        Scenario{"NegativeOverflow", "d1 chs eex d9 d9 enter d1 d0 multiply", "-9.999999999e99 0 0 0 | 10",
-                 overflowed},
+        Scenario{"OverflowClampsAndBlinks", "eex d9 d9 enter d1 d0 multiply", "9.999999999e99 0 0 0 | 10", overflowed},
+        Scenario{"NegativeOverflow", "d1 chs eex d9 d9 enter d1 d0 multiply", "-9.999999999e99 0 0 0 | 10", overflowed},
         Scenario{"UnderflowIsZeroWithoutFlag", "eex chs d9 d9 enter d1 d0 divide", "0 0 0 0 | 10", noOverflow},
         Scenario{"EnterThenKeyOverwritesTheCopy", "d1 enter enter d3 add", "4 1 0 0 | 3"},
         Scenario{"ResultLiftsBeforeTheNextNumber", "d2 enter d3 multiply d4", "4 6 0 0 | 3"},
         Scenario{"PowerDropsTheStack", "d7 enter d2 enter d1 d0 yx", "1024 7 0 0 | 10"},
-        Scenario{"PermutationsAndCombinations", "d5 enter d2 shiftF add d5 enter d2 shiftG add",
-                 "10 20 0 0 | 2"}),
+        Scenario{"PermutationsAndCombinations", "d5 enter d2 shiftF add d5 enter d2 shiftG add", "10 20 0 0 | 2"}),
     scenarioName);
 
 class OneOperand : public ::testing::TestWithParam<Scenario> {};
@@ -51,10 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, OneOperand,
     ::testing::Values(
         Scenario{"SquareRootKeepsYZT", "d7 enter d8 enter d9 enter d1 d6 sqrt", "4 9 8 7 | 16"},
-        Scenario{"Square", "d1 d2 shiftG sqrt", "144 0 0 0 | 12"},
-        Scenario{"Reciprocal", "d4 inv", "0.25 0 0 0 | 4"},
-        Scenario{"ExpOfZero", "d0 ex", "1 0 0 0 | 0"},
-        Scenario{"LnOfOne", "d1 shiftG ex", "0 0 0 0 | 1"},
+        Scenario{"Square", "d1 d2 shiftG sqrt", "144 0 0 0 | 12"}, Scenario{"Reciprocal", "d4 inv", "0.25 0 0 0 | 4"},
+        Scenario{"ExpOfZero", "d0 ex", "1 0 0 0 | 0"}, Scenario{"LnOfOne", "d1 shiftG ex", "0 0 0 0 | 1"},
         Scenario{"LogOfOne", "d1 shiftG tenx", "0 0 0 0 | 1"},
         Scenario{"AbsoluteValue", "d3 chs shiftG chs", "3 0 0 0 | -3"},
         Scenario{"FractionPart", "d1 dot d2 d5 chs shiftF sto", "-0.25 0 0 0 | -1.25"},
@@ -74,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"ArcSineInDegrees", "d1 shiftG sin", "90 0 0 0 | 1", trigModeIs(Calculator::TrigMode::degrees)},
         Scenario{"ArcSineInRadians", "shiftG d8 d1 shiftG sin", "1.570796327 0 0 0 | 1",
                  trigModeIs(Calculator::TrigMode::radians)},
-        Scenario{"ArcSineInGrads", "shiftG d9 d1 shiftG sin", "100 0 0 0 | 1",
-                 trigModeIs(Calculator::TrigMode::grads)},
+        Scenario{"ArcSineInGrads", "shiftG d9 d1 shiftG sin", "100 0 0 0 | 1", trigModeIs(Calculator::TrigMode::grads)},
         Scenario{"SineInGrads", "shiftG d9 d2 d0 d0 sin", "0 0 0 0 | 200"},
         Scenario{"ArcCosineInDegrees", "d0 shiftG cos", "90 0 0 0 | 0"},
         Scenario{"ArcTangentInDegrees", "d1 shiftG tan", "45 0 0 0 | 1"},
@@ -107,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"Sci2ThreeDigits", "shiftF d8 d2 d1 d2 d3 d4 d5 d6 shiftG swap", "123000 0 0 0 | 123456"},
         Scenario{"Eng1TwoDigits", "shiftF d9 d1 d1 d2 d3 d4 d5 d6 shiftG swap", "120000 0 0 0 | 123456"},
         Scenario{"SciCarry", "shiftF d8 d0 d9 dot d6 shiftG swap", "10 0 0 0 | 9.6"},
-        Scenario{"RoundLeavesTheImaginaryPart", "d1 enter d2 shiftF tan shiftG bsp d1 dot d2 d6 shiftF d7 d1 shiftG swap",
-                 "1.3+2i 0 0 0 | 1.26+2i"}),
+        Scenario{"RoundLeavesTheImaginaryPart",
+                 "d1 enter d2 shiftF tan shiftG bsp d1 dot d2 d6 shiftF d7 d1 shiftG swap", "1.3+2i 0 0 0 | 1.26+2i"}),
     scenarioName);
 
 // The dispatcher already limits the places to 0-9; in FIX, a number whose
@@ -120,11 +113,11 @@ TEST(RoundToDisplayEdges, FirstDigitJustBeyondThePlaces) {
         const char* x;
     };
     const Row rows[] = {
-        {"shiftF d7 d2 dot d0 d0 d0 d5 shiftG swap", "0"},         // k < 0
-        {"shiftF d7 d2 dot d0 d0 d6 shiftG swap", "0.01"},         // k = 0, first digit 6
-        {"shiftF d7 d2 dot d0 d0 d4 d9 shiftG swap", "0"},         // k = 0, first digit 4
-        {"shiftF d7 d0 dot d7 chs shiftG swap", "-1"},             // k = 0, negative
-        {"shiftF d7 d0 d0 shiftG swap", "0"},                      // zero stays zero
+        {"shiftF d7 d2 dot d0 d0 d0 d5 shiftG swap", "0"}, // k < 0
+        {"shiftF d7 d2 dot d0 d0 d6 shiftG swap", "0.01"}, // k = 0, first digit 6
+        {"shiftF d7 d2 dot d0 d0 d4 d9 shiftG swap", "0"}, // k = 0, first digit 4
+        {"shiftF d7 d0 dot d7 chs shiftG swap", "-1"},     // k = 0, negative
+        {"shiftF d7 d0 d0 shiftG swap", "0"},              // zero stays zero
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.keys);
@@ -167,14 +160,13 @@ class LiftRules : public ::testing::TestWithParam<Scenario> {};
 TEST_P(LiftRules, Stack) { runScenario(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(
     Keys, LiftRules,
-    ::testing::Values(
-        Scenario{"DegLeavesLiftDisabled", "d1 enter shiftG d7 d4", "4 1 0 0 | 0"},
-        Scenario{"RadLeavesLiftDisabled", "d1 enter shiftG d8 d4", "4 1 0 0 | 0"},
-        Scenario{"GradLeavesLiftDisabled", "d1 enter shiftG d9 d4", "4 1 0 0 | 0"},
-        Scenario{"ClearRegLeavesLiftDisabled", "d1 enter shiftF swap d4", "4 1 0 0 | 0"},
-        Scenario{"DegLeavesLiftEnabled", "d1 shiftG d7 d4", "4 1 0 0 | 0"},
-        Scenario{"FunctionEnablesLift", "d1 enter sqrt d4", "4 1 1 0 | 1"},
-        Scenario{"ClxThenFunctionEnablesLift", "d9 shiftG bsp shiftG cos d4", "4 90 0 0 | 0"}),
+    ::testing::Values(Scenario{"DegLeavesLiftDisabled", "d1 enter shiftG d7 d4", "4 1 0 0 | 0"},
+                      Scenario{"RadLeavesLiftDisabled", "d1 enter shiftG d8 d4", "4 1 0 0 | 0"},
+                      Scenario{"GradLeavesLiftDisabled", "d1 enter shiftG d9 d4", "4 1 0 0 | 0"},
+                      Scenario{"ClearRegLeavesLiftDisabled", "d1 enter shiftF swap d4", "4 1 0 0 | 0"},
+                      Scenario{"DegLeavesLiftEnabled", "d1 shiftG d7 d4", "4 1 0 0 | 0"},
+                      Scenario{"FunctionEnablesLift", "d1 enter sqrt d4", "4 1 1 0 | 1"},
+                      Scenario{"ClxThenFunctionEnablesLift", "d9 shiftG bsp shiftG cos d4", "4 90 0 0 | 0"}),
     scenarioName);
 
 TEST(ClearRegisters, ZeroesEveryRegisterAndIButKeepsTheStackAndSize) {
@@ -202,35 +194,35 @@ void noRoomForComplex(Calculator& c) { c.dataRegisters = 61; }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, FunctionErrors,
-    ::testing::Values(
-        ErrorScenario{"DivideByZero", "d5 enter d1 enter d0", "divide", 0},
-        ErrorScenario{"SquareRootOfNegative", "d7 enter d1 chs", "sqrt", 0},
-        ErrorScenario{"LnOfZero", "d7 enter d0", "shiftG ex", 0},
-        ErrorScenario{"LogOfNegative", "d7 enter d2 chs", "shiftG tenx", 0},
-        ErrorScenario{"ReciprocalOfZero", "d7 enter d0", "inv", 0},
-        ErrorScenario{"ArcSineBeyondOne", "d7 enter d2", "shiftG sin", 0},
-        ErrorScenario{"ArcCosineBeyondOne", "d7 enter d2 chs", "shiftG cos", 0},
-        ErrorScenario{"InverseHyperbolicCosineBelowOne", "d7 enter dot d5", "shiftG gto cos", 0},
-        ErrorScenario{"InverseHyperbolicTangentBeyondOne", "d7 enter d2", "shiftG gto tan", 0},
-        ErrorScenario{"ZeroToNegativePower", "d0 enter d1 chs", "yx", 0},
-        ErrorScenario{"NegativeToFractionalPower", "d2 chs enter dot d5", "yx", 0},
-        ErrorScenario{"PercentChangeFromZero", "d0 enter d5", "shiftG inv", 0},
-        ErrorScenario{"CombinationsOfMoreThanThere", "d2 enter d5", "shiftG add", 0},
-        ErrorScenario{"PermutationsOfAFraction", "d5 enter d1 dot d5", "shiftF add", 0},
-        ErrorScenario{"SquareRootOfDescriptor", "", "sqrt", 1, descriptorInX},
-        ErrorScenario{"SineOfDescriptor", "", "sin", 1, descriptorInX},
-        ErrorScenario{"HyperbolicOfDescriptor", "", "shiftF gto sin", 1, descriptorInX},
-        ErrorScenario{"FactorialOfDescriptor", "", "shiftF d0", 1, descriptorInX},
-        ErrorScenario{"RoundOfDescriptor", "", "shiftG swap", 1, descriptorInX},
-        ErrorScenario{"PowerWithDescriptorBase", "", "yx", 1, descriptorInY},
-        ErrorScenario{"PercentWithDescriptorBase", "", "shiftG yx", 1, descriptorInY},
-        ErrorScenario{"ToPolarWithDescriptorInY", "", "shiftG d1", 1, descriptorInY},
-        ErrorScenario{"ToRectangularWithDescriptorInY", "", "shiftF d1", 1, descriptorInY},
-        ErrorScenario{"StoreSeedFromDescriptor", "", "sto enter", 1, descriptorInX},
-        ErrorScenario{"ReImOfDescriptor", "", "shiftF subtract", 1, descriptorInX},
-        ErrorScenario{"ComplexIWithDescriptorInY", "", "shiftF tan", 1, descriptorInY},
-        ErrorScenario{"ReImWithoutFiveFreeRegisters", "d5", "shiftF subtract", 10, noRoomForComplex},
-        ErrorScenario{"ComplexIWithoutFiveFreeRegisters", "d1 enter d2", "shiftF tan", 10, noRoomForComplex}),
+    ::testing::Values(ErrorScenario{"DivideByZero", "d5 enter d1 enter d0", "divide", 0},
+                      ErrorScenario{"SquareRootOfNegative", "d7 enter d1 chs", "sqrt", 0},
+                      ErrorScenario{"LnOfZero", "d7 enter d0", "shiftG ex", 0},
+                      ErrorScenario{"LogOfNegative", "d7 enter d2 chs", "shiftG tenx", 0},
+                      ErrorScenario{"ReciprocalOfZero", "d7 enter d0", "inv", 0},
+                      ErrorScenario{"ArcSineBeyondOne", "d7 enter d2", "shiftG sin", 0},
+                      ErrorScenario{"ArcCosineBeyondOne", "d7 enter d2 chs", "shiftG cos", 0},
+                      ErrorScenario{"InverseHyperbolicCosineBelowOne", "d7 enter dot d5", "shiftG gto cos", 0},
+                      ErrorScenario{"InverseHyperbolicTangentBeyondOne", "d7 enter d2", "shiftG gto tan", 0},
+                      ErrorScenario{"ZeroToNegativePower", "d0 enter d1 chs", "yx", 0},
+                      ErrorScenario{"NegativeToFractionalPower", "d2 chs enter dot d5", "yx", 0},
+                      ErrorScenario{"PercentChangeFromZero", "d0 enter d5", "shiftG inv", 0},
+                      ErrorScenario{"CombinationsOfMoreThanThere", "d2 enter d5", "shiftG add", 0},
+                      ErrorScenario{"PermutationsOfAFraction", "d5 enter d1 dot d5", "shiftF add", 0},
+                      ErrorScenario{"SquareRootOfDescriptor", "", "sqrt", 1, descriptorInX},
+                      ErrorScenario{"SineOfDescriptor", "", "sin", 1, descriptorInX},
+                      ErrorScenario{"HyperbolicOfDescriptor", "", "shiftF gto sin", 1, descriptorInX},
+                      ErrorScenario{"FactorialOfDescriptor", "", "shiftF d0", 1, descriptorInX},
+                      ErrorScenario{"RoundOfDescriptor", "", "shiftG swap", 1, descriptorInX},
+                      ErrorScenario{"PowerWithDescriptorBase", "", "yx", 1, descriptorInY},
+                      ErrorScenario{"PercentWithDescriptorBase", "", "shiftG yx", 1, descriptorInY},
+                      ErrorScenario{"ToPolarWithDescriptorInY", "", "shiftG d1", 1, descriptorInY},
+                      ErrorScenario{"ToRectangularWithDescriptorInY", "", "shiftF d1", 1, descriptorInY},
+                      ErrorScenario{"StoreSeedFromDescriptor", "", "sto enter", 1, descriptorInX},
+                      ErrorScenario{"ReImOfDescriptor", "", "shiftF subtract", 1, descriptorInX},
+                      ErrorScenario{"ComplexIWithDescriptorInY", "", "shiftF tan", 1, descriptorInY},
+                      ErrorScenario{"ReImWithoutFiveFreeRegisters", "d5", "shiftF subtract", 10, noRoomForComplex},
+                      ErrorScenario{"ComplexIWithoutFiveFreeRegisters", "d1 enter d2", "shiftF tan", 10,
+                                    noRoomForComplex}),
     errorScenarioName);
 
 } // namespace

@@ -63,21 +63,61 @@ const std::vector<OracleCase>& oracleCases() {
 // The keys of each function of the table.
 const std::map<std::string, std::string>& functionKeys() {
     static const std::map<std::string, std::string> keys{
-        {"sqrt", "sqrt"}, {"square", "shiftG sqrt"}, {"reciprocal", "inv"}, {"exp", "ex"}, {"tenX", "tenx"},
-        {"ln", "shiftG ex"}, {"log", "shiftG tenx"}, {"power", "yx"}, {"sin", "sin"}, {"cos", "cos"},
-        {"tan", "tan"}, {"asin", "shiftG sin"}, {"acos", "shiftG cos"}, {"atan", "shiftG tan"},
-        {"sinh", "shiftF gto sin"}, {"cosh", "shiftF gto cos"}, {"tanh", "shiftF gto tan"},
-        {"asinh", "shiftG gto sin"}, {"acosh", "shiftG gto cos"}, {"atanh", "shiftG gto tan"},
-        {"factorial", "shiftF d0"}, {"toPolar", "shiftG d1"}, {"toRectangular", "shiftF d1"},
-        {"toRadians", "shiftF d3"}, {"toDegrees", "shiftG d3"}, {"toHMS", "shiftF d2"}, {"toHours", "shiftG d2"},
-        {"percent", "shiftG yx"}, {"deltaPercent", "shiftG inv"}, {"permutations", "shiftF add"},
-        {"combinations", "shiftG add"}, {"abs", "shiftG chs"},
-        {"csqrt", "sqrt"}, {"csquare", "shiftG sqrt"}, {"creciprocal", "inv"}, {"cexp", "ex"}, {"ctenX", "tenx"},
-        {"cln", "shiftG ex"}, {"clog", "shiftG tenx"}, {"cpower", "yx"}, {"csin", "sin"}, {"ccos", "cos"},
-        {"ctan", "tan"}, {"casin", "shiftG sin"}, {"cacos", "shiftG cos"}, {"catan", "shiftG tan"},
-        {"csinh", "shiftF gto sin"}, {"ccosh", "shiftF gto cos"}, {"ctanh", "shiftF gto tan"},
-        {"casinh", "shiftG gto sin"}, {"cacosh", "shiftG gto cos"}, {"catanh", "shiftG gto tan"},
-        {"cabs", "shiftG chs"}, {"cmultiply", "multiply"}, {"cdivide", "divide"},
+        {"sqrt", "sqrt"},
+        {"square", "shiftG sqrt"},
+        {"reciprocal", "inv"},
+        {"exp", "ex"},
+        {"tenX", "tenx"},
+        {"ln", "shiftG ex"},
+        {"log", "shiftG tenx"},
+        {"power", "yx"},
+        {"sin", "sin"},
+        {"cos", "cos"},
+        {"tan", "tan"},
+        {"asin", "shiftG sin"},
+        {"acos", "shiftG cos"},
+        {"atan", "shiftG tan"},
+        {"sinh", "shiftF gto sin"},
+        {"cosh", "shiftF gto cos"},
+        {"tanh", "shiftF gto tan"},
+        {"asinh", "shiftG gto sin"},
+        {"acosh", "shiftG gto cos"},
+        {"atanh", "shiftG gto tan"},
+        {"factorial", "shiftF d0"},
+        {"toPolar", "shiftG d1"},
+        {"toRectangular", "shiftF d1"},
+        {"toRadians", "shiftF d3"},
+        {"toDegrees", "shiftG d3"},
+        {"toHMS", "shiftF d2"},
+        {"toHours", "shiftG d2"},
+        {"percent", "shiftG yx"},
+        {"deltaPercent", "shiftG inv"},
+        {"permutations", "shiftF add"},
+        {"combinations", "shiftG add"},
+        {"abs", "shiftG chs"},
+        {"csqrt", "sqrt"},
+        {"csquare", "shiftG sqrt"},
+        {"creciprocal", "inv"},
+        {"cexp", "ex"},
+        {"ctenX", "tenx"},
+        {"cln", "shiftG ex"},
+        {"clog", "shiftG tenx"},
+        {"cpower", "yx"},
+        {"csin", "sin"},
+        {"ccos", "cos"},
+        {"ctan", "tan"},
+        {"casin", "shiftG sin"},
+        {"cacos", "shiftG cos"},
+        {"catan", "shiftG tan"},
+        {"csinh", "shiftF gto sin"},
+        {"ccosh", "shiftF gto cos"},
+        {"ctanh", "shiftF gto tan"},
+        {"casinh", "shiftG gto sin"},
+        {"cacosh", "shiftG gto cos"},
+        {"catanh", "shiftG gto tan"},
+        {"cabs", "shiftG chs"},
+        {"cmultiply", "multiply"},
+        {"cdivide", "divide"},
     };
     return keys;
 }
@@ -86,17 +126,17 @@ const std::map<std::string, std::string>& functionKeys() {
 // tenth significant digit.
 double bound(const std::string& group) {
     static const std::map<std::string, double> bounds{
-        {"basic", 0.53}, {"trig", 0.53}, {"below1", 0.8}, {"tenx", 1.1}, {"factorial", 1.1}, {"power", 1.7},
-        {"hours", 0.7}, {"products", 0.6}, {"hms", 6.5}, {"complex", 1.0}, {"fail", 0.0},
+        {"basic", 0.53}, {"trig", 0.53},    {"below1", 0.8}, {"tenx", 1.1},    {"factorial", 1.1}, {"power", 1.7},
+        {"hours", 0.7},  {"products", 0.6}, {"hms", 6.5},    {"complex", 1.0}, {"fail", 0.0},
     };
     return bounds.at(group);
 }
 
 bool isComplexFunction(const OracleCase& c) {
-    static const std::set<std::string> names{
-        "csqrt", "csquare", "creciprocal", "cexp", "ctenX", "cln", "clog", "cpower", "csin", "ccos", "ctan",
-        "casin", "cacos", "catan", "csinh", "ccosh", "ctanh", "casinh", "cacosh", "catanh", "cabs",
-        "cmultiply", "cdivide"};
+    static const std::set<std::string> names{"csqrt",  "csquare", "creciprocal", "cexp",      "ctenX",  "cln",
+                                             "clog",   "cpower",  "csin",        "ccos",      "ctan",   "casin",
+                                             "cacos",  "catan",   "csinh",       "ccosh",     "ctanh",  "casinh",
+                                             "cacosh", "catanh",  "cabs",        "cmultiply", "cdivide"};
     return names.count(c.function) == 1;
 }
 

@@ -66,8 +66,8 @@ std::string valueText(const Value& value, const DecimalFloat& imaginary) {
 }
 
 std::string stackText(const Calculator& c) {
-    return valueText(c.x, c.xi) + " " + valueText(c.y, c.yi) + " " + valueText(c.z, c.zi) + " " +
-           valueText(c.t, c.ti) + " | " + valueText(c.lastX, c.lastXi);
+    return valueText(c.x, c.xi) + " " + valueText(c.y, c.yi) + " " + valueText(c.z, c.zi) + " " + valueText(c.t, c.ti) +
+           " | " + valueText(c.lastX, c.lastXi);
 }
 
 std::string numberKeys(std::string_view text) {

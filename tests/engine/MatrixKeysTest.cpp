@@ -186,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                  checks({matrixIs(2, "-2 0.9999999999;1.5 -0.5"), matrixIs(0, "1 2;3 4")}), kSquare},
         Scenario{"InverseOfZeroIsHuge", "rcl chs sqrt inv", "C 0 0 0 | A", matrixIs(2, "1e99"),
                  all({withMatrix(0, 1, 1, {"0"}), resultIs(2)})},
-        Scenario{"InverseOfSingularHasLargeElements", "rcl chs sqrt inv", "", matrixIs(2, "-2e10 1e10;1e10 -5000000000"),
+        Scenario{"InverseOfSingularHasLargeElements", "rcl chs sqrt inv", "",
+                 matrixIs(2, "-2e10 1e10;1e10 -5000000000"),
                  all({withMatrix(0, 2, 2, {"1", "2", "2", "4"}), resultIs(2)})},
         Scenario{"ChangeSignInPlace", "rcl chs sqrt chs", "A 0 0 0 | 0", matrixIs(0, "-1 -2;-3 -4"), kSquare},
         Scenario{"ComplexToPartitioned", "rcl chs sqrt shiftF add", "A 0 0 0 | 0", matrixIs(0, "1;3;2;4"), kSquare},
@@ -221,76 +222,78 @@ class MatrixErrors : public ::testing::TestWithParam<ErrorScenario> {};
 TEST_P(MatrixErrors, NothingChanges) { runErrorScenario(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(
     Keys, MatrixErrors,
-    ::testing::Values(
-        ErrorScenario{"DimDescriptorInY", "rcl chs ex d2", "shiftF sin sqrt", 1},
-        ErrorScenario{"DimDescriptorInX", "d2 rcl chs ex", "shiftF sin sqrt", 1},
-        ErrorScenario{"DimAbove64", "d6 d5 enter d1", "shiftF sin sqrt", 10},
-        ErrorScenario{"DimBeyondFreeRegisters", "d8 enter d8", "shiftF sin sqrt", 10},
-        ErrorScenario{"DimTooLargeToConvert", "eex d5 d0 enter d1", "shiftF sin sqrt", 10},
-        ErrorScenario{"DimIndexWithoutDescriptor", "d2 enter", "shiftF sin tan", 11},
-        ErrorScenario{"RecallDimIndexWithoutDescriptor", "", "rcl sin tan", 11},
-        ErrorScenario{"StoreResultWithNumber", "d1", "sto eex", 11},
-        ErrorScenario{"CopyBeyondFreeRegisters", "rcl chs sqrt", "sto chs ex", 10,
-                      [](Calculator& c) {
-                          c.dataRegisters = 40;
-                          c.matrices[0] = filled(4, 4, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3",
-                                                        "4", "5", "6", "7"});
-                      }},
-        ErrorScenario{"ElementRowOutOfRange", "d3 enter d1", "rcl shiftG sqrt", 3, kOneToSix},
-        ErrorScenario{"ElementColumnZero", "d1 enter d0", "rcl shiftG sqrt", 3, kOneToSix},
-        ErrorScenario{"ElementOfEmptyMatrix", "d1 enter d1", "rcl shiftG ex", 3},
-        ErrorScenario{"ElementDescriptorAsRow", "rcl chs sqrt d1", "rcl shiftG sqrt", 1, kOneToSix},
-        ErrorScenario{"StoreDescriptorAsElement", "rcl chs ex d1 enter d1", "sto shiftG sqrt", 1, kOneToSix},
-        ErrorScenario{"ElementWithoutDescriptorInI", "d1 enter d1", "rcl shiftG cos", 11, kOneToSix},
-        ErrorScenario{"RowRegisterNegative", "", "rcl sqrt", 3,
-                      [](Calculator& c) {
-                          kOneToSix(c);
-                          c.registers[0] = Value(whole(-1));
-                          c.registers[1] = Value(whole(1));
-                      }},
-        ErrorScenario{"MatrixOneWithoutColumnRegister", "", "shiftF chs d1", 3,
-                      [](Calculator& c) { c.dataRegisters = 0; }},
-        ErrorScenario{"SumOfDifferentShapes", "rcl chs sqrt rcl chs ex", "add", 11,
-                      all({kOneToSix, withMatrix(1, 3, 2, {"1", "2", "3", "4", "5", "6"}), resultIs(2)})},
-        ErrorScenario{"ProductIntoAnOperand", "rcl chs sqrt rcl chs sqrt", "multiply", 11,
-                      all({kSquare, resultIs(0)})},
-        ErrorScenario{"ProductOfMismatchedShapes", "rcl chs sqrt rcl chs sqrt", "multiply", 11,
-                      all({kOneToSix, resultIs(2)})},
-        ErrorScenario{"ProductBeyondFreeRegisters", "rcl chs sqrt rcl chs ex", "multiply", 10,
-                      [](Calculator& c) {
-                          c.matrices[0] = filled(6, 1, {"1", "2", "3", "4", "5", "6"});
-                          c.matrices[1] = filled(1, 6, {"1", "2", "3", "4", "5", "6"});
-                          c.resultMatrix = 2;
-                          c.dataRegisters = 40;
-                      }},
-        ErrorScenario{"MatrixDividedByZero", "rcl chs sqrt d0", "divide", 0, kSquare},
-        ErrorScenario{"SolveWithNonSquare", "rcl chs ex rcl chs sqrt", "divide", 11,
-                      all({kOneToSix, withMatrix(1, 2, 1, {"1", "2"}), resultIs(2)})},
-        ErrorScenario{"SolveWithWrongRowCount", "rcl chs ex rcl chs sqrt", "divide", 11,
-                      all({kSquare, withMatrix(1, 3, 1, {"1", "2", "3"})})},
-        ErrorScenario{"SolveIntoTheDivisor", "rcl chs ex rcl chs sqrt", "divide", 11,
-                      all({kSquare, withMatrix(1, 2, 1, {"1", "2"}), resultIs(0)})},
-        ErrorScenario{"NumberDividedByNonSquare", "d1 rcl chs sqrt", "divide", 11, kOneToSix},
-        ErrorScenario{"InverseOfNonSquare", "rcl chs sqrt", "inv", 11, kOneToSix},
-        ErrorScenario{"ExpandedNeedsEvenRows", "rcl chs sqrt", "shiftF chs d2", 11,
-                      withMatrix(0, 3, 2, {"1", "2", "3", "4", "5", "6"})},
-        ErrorScenario{"ExpandedBeyondFreeRegisters", "rcl chs sqrt", "shiftF chs d2", 10,
-                      [](Calculator& c) {
-                          kSquare(c);
-                          c.dataRegisters = 61;
-                      }},
-        ErrorScenario{"PartitionedNeedsEvenColumns", "rcl chs sqrt", "shiftF chs d3", 11, kOneToSix},
-        ErrorScenario{"ComplexNeedsEvenColumns", "rcl chs sqrt", "shiftF add", 11, kOneToSix},
-        ErrorScenario{"PartitionedToComplexNeedsEvenRows", "rcl chs sqrt", "shiftG add", 11,
-                      withMatrix(0, 3, 1, {"1", "2", "3"})},
-        ErrorScenario{"TransposeNeedsADescriptor", "d1", "shiftF chs d4", 11},
-        ErrorScenario{"TransposedProductNeedsTwoDescriptors", "d1 rcl chs sqrt", "shiftF chs d5", 11, kSquare},
-        ErrorScenario{"TransposedProductIntoAnOperand", "rcl chs sqrt rcl chs sqrt", "shiftF chs d5", 11,
-                      all({kSquare, resultIs(0)})},
-        ErrorScenario{"ResidualWithAWrongResultShape", "rcl chs sqrt rcl chs sqrt", "shiftF chs d6", 11,
-                      all({kSquare, withMatrix(2, 1, 1, {"1"})})},
-        ErrorScenario{"DeterminantOfNonSquare", "rcl chs sqrt", "shiftF chs d9", 11, kOneToSix},
-        ErrorScenario{"DeterminantNeedsADescriptor", "d1", "shiftF chs d9", 11}),
+    ::testing::Values(ErrorScenario{"DimDescriptorInY", "rcl chs ex d2", "shiftF sin sqrt", 1},
+                      ErrorScenario{"DimDescriptorInX", "d2 rcl chs ex", "shiftF sin sqrt", 1},
+                      ErrorScenario{"DimAbove64", "d6 d5 enter d1", "shiftF sin sqrt", 10},
+                      ErrorScenario{"DimBeyondFreeRegisters", "d8 enter d8", "shiftF sin sqrt", 10},
+                      ErrorScenario{"DimTooLargeToConvert", "eex d5 d0 enter d1", "shiftF sin sqrt", 10},
+                      ErrorScenario{"DimIndexWithoutDescriptor", "d2 enter", "shiftF sin tan", 11},
+                      ErrorScenario{"RecallDimIndexWithoutDescriptor", "", "rcl sin tan", 11},
+                      ErrorScenario{"StoreResultWithNumber", "d1", "sto eex", 11},
+                      ErrorScenario{"CopyBeyondFreeRegisters", "rcl chs sqrt", "sto chs ex", 10,
+                                    [](Calculator& c) {
+                                        c.dataRegisters = 40;
+                                        c.matrices[0] = filled(4, 4,
+                                                               {"1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2",
+                                                                "3", "4", "5", "6", "7"});
+                                    }},
+                      ErrorScenario{"ElementRowOutOfRange", "d3 enter d1", "rcl shiftG sqrt", 3, kOneToSix},
+                      ErrorScenario{"ElementColumnZero", "d1 enter d0", "rcl shiftG sqrt", 3, kOneToSix},
+                      ErrorScenario{"ElementOfEmptyMatrix", "d1 enter d1", "rcl shiftG ex", 3},
+                      ErrorScenario{"ElementDescriptorAsRow", "rcl chs sqrt d1", "rcl shiftG sqrt", 1, kOneToSix},
+                      ErrorScenario{"StoreDescriptorAsElement", "rcl chs ex d1 enter d1", "sto shiftG sqrt", 1,
+                                    kOneToSix},
+                      ErrorScenario{"ElementWithoutDescriptorInI", "d1 enter d1", "rcl shiftG cos", 11, kOneToSix},
+                      ErrorScenario{"RowRegisterNegative", "", "rcl sqrt", 3,
+                                    [](Calculator& c) {
+                                        kOneToSix(c);
+                                        c.registers[0] = Value(whole(-1));
+                                        c.registers[1] = Value(whole(1));
+                                    }},
+                      ErrorScenario{"MatrixOneWithoutColumnRegister", "", "shiftF chs d1", 3,
+                                    [](Calculator& c) { c.dataRegisters = 0; }},
+                      ErrorScenario{"SumOfDifferentShapes", "rcl chs sqrt rcl chs ex", "add", 11,
+                                    all({kOneToSix, withMatrix(1, 3, 2, {"1", "2", "3", "4", "5", "6"}), resultIs(2)})},
+                      ErrorScenario{"ProductIntoAnOperand", "rcl chs sqrt rcl chs sqrt", "multiply", 11,
+                                    all({kSquare, resultIs(0)})},
+                      ErrorScenario{"ProductOfMismatchedShapes", "rcl chs sqrt rcl chs sqrt", "multiply", 11,
+                                    all({kOneToSix, resultIs(2)})},
+                      ErrorScenario{"ProductBeyondFreeRegisters", "rcl chs sqrt rcl chs ex", "multiply", 10,
+                                    [](Calculator& c) {
+                                        c.matrices[0] = filled(6, 1, {"1", "2", "3", "4", "5", "6"});
+                                        c.matrices[1] = filled(1, 6, {"1", "2", "3", "4", "5", "6"});
+                                        c.resultMatrix = 2;
+                                        c.dataRegisters = 40;
+                                    }},
+                      ErrorScenario{"MatrixDividedByZero", "rcl chs sqrt d0", "divide", 0, kSquare},
+                      ErrorScenario{"SolveWithNonSquare", "rcl chs ex rcl chs sqrt", "divide", 11,
+                                    all({kOneToSix, withMatrix(1, 2, 1, {"1", "2"}), resultIs(2)})},
+                      ErrorScenario{"SolveWithWrongRowCount", "rcl chs ex rcl chs sqrt", "divide", 11,
+                                    all({kSquare, withMatrix(1, 3, 1, {"1", "2", "3"})})},
+                      ErrorScenario{"SolveIntoTheDivisor", "rcl chs ex rcl chs sqrt", "divide", 11,
+                                    all({kSquare, withMatrix(1, 2, 1, {"1", "2"}), resultIs(0)})},
+                      ErrorScenario{"NumberDividedByNonSquare", "d1 rcl chs sqrt", "divide", 11, kOneToSix},
+                      ErrorScenario{"InverseOfNonSquare", "rcl chs sqrt", "inv", 11, kOneToSix},
+                      ErrorScenario{"ExpandedNeedsEvenRows", "rcl chs sqrt", "shiftF chs d2", 11,
+                                    withMatrix(0, 3, 2, {"1", "2", "3", "4", "5", "6"})},
+                      ErrorScenario{"ExpandedBeyondFreeRegisters", "rcl chs sqrt", "shiftF chs d2", 10,
+                                    [](Calculator& c) {
+                                        kSquare(c);
+                                        c.dataRegisters = 61;
+                                    }},
+                      ErrorScenario{"PartitionedNeedsEvenColumns", "rcl chs sqrt", "shiftF chs d3", 11, kOneToSix},
+                      ErrorScenario{"ComplexNeedsEvenColumns", "rcl chs sqrt", "shiftF add", 11, kOneToSix},
+                      ErrorScenario{"PartitionedToComplexNeedsEvenRows", "rcl chs sqrt", "shiftG add", 11,
+                                    withMatrix(0, 3, 1, {"1", "2", "3"})},
+                      ErrorScenario{"TransposeNeedsADescriptor", "d1", "shiftF chs d4", 11},
+                      ErrorScenario{"TransposedProductNeedsTwoDescriptors", "d1 rcl chs sqrt", "shiftF chs d5", 11,
+                                    kSquare},
+                      ErrorScenario{"TransposedProductIntoAnOperand", "rcl chs sqrt rcl chs sqrt", "shiftF chs d5", 11,
+                                    all({kSquare, resultIs(0)})},
+                      ErrorScenario{"ResidualWithAWrongResultShape", "rcl chs sqrt rcl chs sqrt", "shiftF chs d6", 11,
+                                    all({kSquare, withMatrix(2, 1, 1, {"1"})})},
+                      ErrorScenario{"DeterminantOfNonSquare", "rcl chs sqrt", "shiftF chs d9", 11, kOneToSix},
+                      ErrorScenario{"DeterminantNeedsADescriptor", "d1", "shiftF chs d9", 11}),
     errorScenarioName);
 
 // The two divisions by a 1 x 1 zero matrix write the result, then fail.
@@ -420,14 +423,16 @@ TEST(MatrixLinesInPrograms, Skips) {
     const Row rows[] = {
         {"RowNormOfNumberSkips", {{Op::Matrix{7}, false}, root}, nine, "9"},
         {"FrobeniusOfNumberSkips", {{Op::Matrix{8}, false}, root}, nine, "9"},
-        {"RowNormOfMatrixGoesOn", {{Op::Matrix{7}, false}, root},
+        {"RowNormOfMatrixGoesOn",
+         {{Op::Matrix{7}, false}, root},
          [](Calculator& c) {
              kSquare(c);
              c.x = Value::descriptor(0);
          },
          "2.645751311"},
         {"UserStoreThatWrapsSkips", {{Op::Sto{Register::Matrix{0}, std::nullopt}, true}, root}, oneToSixAt, "9"},
-        {"UserStoreThatDoesNotWrapGoesOn", {{Op::Sto{Register::Matrix{0}, std::nullopt}, true}, root},
+        {"UserStoreThatDoesNotWrapGoesOn",
+         {{Op::Sto{Register::Matrix{0}, std::nullopt}, true}, root},
          [oneToSixAt](Calculator& c) {
              oneToSixAt(c);
              c.registers[1] = Value(whole(2));

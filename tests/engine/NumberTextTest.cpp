@@ -75,33 +75,42 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRow{"Integer", "42", false, number(false, 4200000000, 1)},
         ReadRow{"BlanksAround", "  \t-3.5\n", false, number(true, 3500000000, 0)},
         ReadRow{"PlusSign", "+7", false, number(false, 7000000000, 0)},
-        ReadRow{"UnicodeMinus", "\xE2\x88\x92" "2.5", false, number(true, 2500000000, 0)},
+        ReadRow{"UnicodeMinus",
+                "\xE2\x88\x92"
+                "2.5",
+                false, number(true, 2500000000, 0)},
         ReadRow{"DisplayGrouping", "1,234,567.891", false, number(false, 1234567891, 6)},
         ReadRow{"SwappedDisplayGrouping", "1.234.567,891", true, number(false, 1234567891, 6)},
         ReadRow{"SpaceGrouping", "1 234 567", false, number(false, 1234567000, 6)},
-        ReadRow{"NoBreakSpaceGrouping", "12\xC2\xA0" "345,5", true, number(false, 1234550000, 4)},
-        ReadRow{"ThinSpaceGrouping", "12\xE2\x80\x89" "345", false, number(false, 1234500000, 4)},
+        ReadRow{"NoBreakSpaceGrouping",
+                "12\xC2\xA0"
+                "345,5",
+                true, number(false, 1234550000, 4)},
+        ReadRow{"ThinSpaceGrouping",
+                "12\xE2\x80\x89"
+                "345",
+                false, number(false, 1234500000, 4)},
         ReadRow{"LoneCommaGroupsOnAPlainDisplay", "1,500", false, number(false, 1500000000, 3)},
         ReadRow{"LoneCommaIsTheMarkWhenSwapped", "1,5", true, number(false, 1500000000, 0)},
         ReadRow{"LonePointIsTheMarkWhenSwapped", "1.234", true, number(false, 1234000000, 0)},
         ReadRow{"RepeatedPointsGroup", "1.234.567", false, number(false, 1234567000, 6)},
         ReadRow{"CapitalExponent", "6.02E23", false, number(false, 6020000000, 23)},
         ReadRow{"NegativeExponent", "-1.5e-7", false, number(true, 1500000000, -7)},
-        ReadRow{"UnicodeMinusExponent", "2e\xE2\x88\x92" "5", false, number(false, 2000000000, -5)},
+        ReadRow{"UnicodeMinusExponent",
+                "2e\xE2\x88\x92"
+                "5",
+                false, number(false, 2000000000, -5)},
         ReadRow{"LongExponentInRange", "0.001e101", false, number(false, 1000000000, 98)},
         ReadRow{"LeadingPoint", ".25", false, number(false, 2500000000, -1)},
         ReadRow{"TrailingPoint", "8.", false, number(false, 8000000000, 0)},
         ReadRow{"TenDigits", "9999999999", false, number(false, 9999999999, 9)},
-        ReadRow{"LeadingAndTrailingZerosAreNotDigits", "000123.4500000000", false,
-                number(false, 1234500000, 2)},
+        ReadRow{"LeadingAndTrailingZerosAreNotDigits", "000123.4500000000", false, number(false, 1234500000, 2)},
         ReadRow{"LargestNumber", "9.999999999e99", false, number(false, 9999999999, 99)},
         ReadRow{"SmallestNumber", "1e-99", false, number(false, 1000000000, -99)},
         ReadRow{"NegativeZero", "-0", false, DecimalFloat::zero()},
         ReadRow{"ZeroWithExponent", "0e500", false, DecimalFloat::zero()},
-        ReadRow{"Words", "hello", false, std::nullopt},
-        ReadRow{"Empty", "", false, std::nullopt},
-        ReadRow{"SignAlone", "-", false, std::nullopt},
-        ReadRow{"ElevenDigits", "12345678901", false, std::nullopt},
+        ReadRow{"Words", "hello", false, std::nullopt}, ReadRow{"Empty", "", false, std::nullopt},
+        ReadRow{"SignAlone", "-", false, std::nullopt}, ReadRow{"ElevenDigits", "12345678901", false, std::nullopt},
         ReadRow{"ElevenDigitsAfterThePoint", "0.12345678901", false, std::nullopt},
         ReadRow{"ExponentTooLarge", "1e100", false, std::nullopt},
         ReadRow{"ExponentTooSmall", "9.9e-100", false, std::nullopt},
@@ -112,10 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRow{"TwoDecimalMarks", "1.2.3,4", false, std::nullopt},
         ReadRow{"BothMarksTheLaterIsDecimal", "1.234,5", false, number(false, 1234500000, 3)},
         ReadRow{"GroupingInTheFraction", "1.234 5", false, std::nullopt},
-        ReadRow{"NumberWithUnit", "12 kg", false, std::nullopt},
-        ReadRow{"TwoNumbers", "1 2", false, std::nullopt},
-        ReadRow{"OtherUnicode", "\xC2\xBD", false, std::nullopt},
-        ReadRow{"Hexadecimal", "0x1F", false, std::nullopt}),
+        ReadRow{"NumberWithUnit", "12 kg", false, std::nullopt}, ReadRow{"TwoNumbers", "1 2", false, std::nullopt},
+        ReadRow{"OtherUnicode", "\xC2\xBD", false, std::nullopt}, ReadRow{"Hexadecimal", "0x1F", false, std::nullopt}),
     rowName);
 
 TEST(TextOfX, ComplexModeWritesBothParts) {
@@ -175,16 +182,15 @@ TEST_P(EnterNumberRefused, LeavesTheCalculatorAsItWas) {
     EXPECT_EQ(c, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, EnterNumberRefused,
-    testing::Values(RefusalRow{"ProgramMode", "shiftG rs", nullptr},
-                    RefusalRow{"PendingPrefix", "sto", nullptr},
-                    RefusalRow{"PendingShift", "shiftF", nullptr},
-                    RefusalRow{"ErrorShown", "d0 inv", nullptr},
-                    RefusalRow{"SwitchedOff", "", [](Calculator& c) { c.isOn = false; }},
-                    RefusalRow{"Running", "", [](Calculator& c) { c.running = true; }},
-                    RefusalRow{"PowerErrorShown", "", [](Calculator& c) { c.powerError = true; }}),
-    refusalName);
+INSTANTIATE_TEST_SUITE_P(States, EnterNumberRefused,
+                         testing::Values(RefusalRow{"ProgramMode", "shiftG rs", nullptr},
+                                         RefusalRow{"PendingPrefix", "sto", nullptr},
+                                         RefusalRow{"PendingShift", "shiftF", nullptr},
+                                         RefusalRow{"ErrorShown", "d0 inv", nullptr},
+                                         RefusalRow{"SwitchedOff", "", [](Calculator& c) { c.isOn = false; }},
+                                         RefusalRow{"Running", "", [](Calculator& c) { c.running = true; }},
+                                         RefusalRow{"PowerErrorShown", "", [](Calculator& c) { c.powerError = true; }}),
+                         refusalName);
 
 } // namespace
 } // namespace vexor

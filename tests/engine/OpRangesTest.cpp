@@ -1,5 +1,5 @@
-#include "engine/Decoder.h"
 #include "engine/OpRanges.h"
+#include "engine/Decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -79,11 +79,15 @@ TEST(OperandRanges, EverythingDecodedIsKeyable) {
 }
 
 TEST(Programmable, OnlyTheKeyboardOnlyOperationsAreRefused) {
-    const Op refused[] = {Op::Backspace{}, Op::GotoLine{1}, Op::Sst{}, Op::Bst{}, Op::ProgramMode{},
+    const Op refused[] = {Op::Backspace{},    Op::GotoLine{1},   Op::Sst{},    Op::Bst{},  Op::ProgramMode{},
                           Op::ClearProgram{}, Op::ClearPrefix{}, Op::Memory{}, Op::User{}, Op::Imaginary{}};
     for (const Op& op : refused) EXPECT_FALSE(isProgrammable(op)) << opCaseName(op);
-    const Op stored[] = {Op::Digit{0}, Op::Clx{}, Op::Fn{Fn::runStop}, Op::Gto{std::nullopt},
-                         Op::Display{DecimalFloat::Format::sci, std::nullopt}, Op::RclSigma{}};
+    const Op stored[] = {Op::Digit{0},
+                         Op::Clx{},
+                         Op::Fn{Fn::runStop},
+                         Op::Gto{std::nullopt},
+                         Op::Display{DecimalFloat::Format::sci, std::nullopt},
+                         Op::RclSigma{}};
     for (const Op& op : stored) EXPECT_TRUE(isProgrammable(op)) << opCaseName(op);
 }
 

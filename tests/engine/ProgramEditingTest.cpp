@@ -45,8 +45,7 @@ TEST_P(ProgramEditing, KeysGiveListingAndCurrentLine) {
 
 const EditingCase kEditingCases[] = {
     {"DigitsAndAddStoreThreeLines", "d2 d3 add", "2 / 3 / 40", 3, std::nullopt},
-    {"OneLinePerKeySequence", "sto dot d5 rcl add d3 shiftF sst sqrt", "44,.5 / 45,40,3 / 42,21,11", 3,
-     std::nullopt},
+    {"OneLinePerKeySequence", "sto dot d5 rcl add d3 shiftF sst sqrt", "44,.5 / 45,40,3 / 42,21,11", 3, std::nullopt},
     {"ShiftedFunctions", "shiftG sqrt shiftF rs", "43,11 / 42,31", 2, std::nullopt},
     {"BstAtTopWrapsToLastLine", "d1 d2 d3 gto chs d0 d0 d0 shiftG sst", "1 / 2 / 3", 3, std::nullopt},
     {"SstAtLastLineWrapsToTop", "d1 d2 d3 sst", "1 / 2 / 3", 0, std::nullopt},
@@ -67,8 +66,7 @@ const EditingCase kEditingCases[] = {
     {"UserModeStoOfRegisterIsNotFlagged", "shiftF rcl sto d1", "44,1", 1, std::nullopt},
     {"UserModeLetterKeyStoresGsb", "shiftF rcl sqrt shiftF sqrt", "32,11 / 11", 2, std::nullopt},
     {"NeverStoredOperations", "d1 shiftG rcl shiftF bsp shiftF cos", "1", 1, std::nullopt},
-    {"LabelsJumpsAndFlags",
-     "shiftF sst dot d3 gto tan gsb inv shiftG d4 d8 shiftG d6 tan shiftG subtract d7",
+    {"LabelsJumpsAndFlags", "shiftF sst dot d3 gto tan gsb inv shiftG d4 d8 shiftG d6 tan shiftG subtract d7",
      "42,21,.3 / 22,25 / 32,15 / 43,4,8 / 43,6,25 / 43,30,7", 6, std::nullopt},
 };
 
@@ -165,7 +163,12 @@ TEST_P(ProgramMemoryFull, RefusesTheLineThatDoesNotFit) {
 const PoolCase kPoolCases[] = {
     {"FreshCalculator", [](Calculator&) {}, 46 * 7},
     {"SixtyDataRegisters", [](Calculator& c) { c.dataRegisters = 60; }, 5 * 7},
-    {"MatrixOfSixElements", [](Calculator& c) { c.matrices[1].rows = 2; c.matrices[1].columns = 3; }, 40 * 7},
+    {"MatrixOfSixElements",
+     [](Calculator& c) {
+         c.matrices[1].rows = 2;
+         c.matrices[1].columns = 3;
+     },
+     40 * 7},
     {"ComplexMode", [](Calculator& c) { c.flags[8] = true; }, 41 * 7},
 };
 

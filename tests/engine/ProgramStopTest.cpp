@@ -23,9 +23,9 @@ using test::whole;
 
 struct StopCase {
     std::string name;
-    std::string program;    // keyed in program mode after LBL A 2 5
-    bool stopWithKey;       // a key stops the program right after the 5
-    bool stopsOnError;      // the stop shows an error, cleared by a key
+    std::string program; // keyed in program mode after LBL A 2 5
+    bool stopWithKey;    // a key stops the program right after the 5
+    bool stopsOnError;   // the stop shows an error, cleared by a key
 };
 
 std::ostream& operator<<(std::ostream& out, const StopCase& row) { return out << row.name; }
@@ -62,14 +62,13 @@ TEST_P(ProgramStop, EndsTheProgramsNumberEntry) {
     EXPECT_EQ(c.y, Value(whole(25)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ProgramStop,
-    ::testing::Values(StopCase{"RunningPastTheEnd", "", false, false},
-                      StopCase{"RunStopLine", "rs", false, false},
-                      StopCase{"ReturnToTheKeyboard", "shiftG gsb", false, false},
-                      StopCase{"Error", "gto ex", false, true},
-                      StopCase{"KeyPressed", "d7", true, false}),
-    [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramStop,
+                         ::testing::Values(StopCase{"RunningPastTheEnd", "", false, false},
+                                           StopCase{"RunStopLine", "rs", false, false},
+                                           StopCase{"ReturnToTheKeyboard", "shiftG gsb", false, false},
+                                           StopCase{"Error", "gto ex", false, true},
+                                           StopCase{"KeyPressed", "d7", true, false}),
+                         [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace vexor

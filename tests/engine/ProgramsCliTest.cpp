@@ -32,7 +32,8 @@ CliRun runCli(const std::string& arguments) {
     run.display = output.substr(0, first);
     if (first != std::string::npos) {
         const std::size_t second = output.find('\n', first + 1);
-        run.annunciators = output.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+        run.annunciators =
+            output.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     }
     return run;
 }
@@ -72,11 +73,10 @@ TEST(ProgramsThroughTheRunner, SubroutineNestStopsAtTheDepthLimit) {
 
 // LBL B; STO 0; 2 STO 1; LBL 2; RCL 1 x^2 RCL 0 TEST 8 GTO 3; RCL 0 RCL 1 /
 // FRAC x=0 GTO 4; 1 STO + 1 GTO 2; LBL 3 1 RTN; LBL 4 0 RTN.
-const std::string kPrimeProgram =
-    "shiftF sst ex sto d0 d2 sto d1 "
-    "shiftF sst d2 rcl d1 shiftG sqrt rcl d0 shiftG subtract d8 gto d3 "
-    "rcl d0 rcl d1 divide shiftF sto shiftG multiply gto d4 d1 sto add d1 gto d2 "
-    "shiftF sst d3 d1 shiftG gsb shiftF sst d4 d0 shiftG gsb ";
+const std::string kPrimeProgram = "shiftF sst ex sto d0 d2 sto d1 "
+                                  "shiftF sst d2 rcl d1 shiftG sqrt rcl d0 shiftG subtract d8 gto d3 "
+                                  "rcl d0 rcl d1 divide shiftF sto shiftG multiply gto d4 d1 sto add d1 gto d2 "
+                                  "shiftF sst d3 d1 shiftG gsb shiftF sst d4 d0 shiftG gsb ";
 
 TEST(ProgramsThroughTheRunner, PrimeTest) {
     struct Case {

@@ -31,9 +31,8 @@ void startAndRun(Calculator& calculator, std::string_view startKeys) {
 
 // LBL A; 1.100 STO 1 (counter 1, final 100, increment 1); 0 STO 2;
 // LBL 1; RCL 1 INT STO + 2; ISG 1; GTO 1; RCL 2; RTN.
-constexpr const char* kSumProgram =
-    "shiftF sst sqrt d1 dot d1 d0 d0 sto d1 d0 sto d2 "
-    "shiftF sst d1 rcl d1 shiftG sto sto add d2 shiftF d6 d1 gto d1 rcl d2 shiftG gsb";
+constexpr const char* kSumProgram = "shiftF sst sqrt d1 dot d1 d0 d0 sto d1 d0 sto d2 "
+                                    "shiftF sst d1 rcl d1 shiftG sto sto add d2 shiftF d6 d1 gto d1 rcl d2 shiftG gsb";
 
 TEST(EndToEnd, LoopSumsOneToAHundredWithIsg) {
     Calculator c = programmed(kSumProgram);
@@ -84,11 +83,10 @@ TEST(EndToEnd, EighthNestedSubroutineStopsWithError5) {
 // LBL 2; RCL 1 x^2 RCL 0 TEST 8 (n < d^2) GTO 3;
 //        RCL 0 RCL 1 / FRAC x=0 GTO 4; 1 STO + 1 GTO 2;
 // LBL 3 1 RTN; LBL 4 0 RTN.
-constexpr const char* kPrimeProgram =
-    "shiftF sst ex sto d0 d2 sto d1 "
-    "shiftF sst d2 rcl d1 shiftG sqrt rcl d0 shiftG subtract d8 gto d3 "
-    "rcl d0 rcl d1 divide shiftF sto shiftG multiply gto d4 d1 sto add d1 gto d2 "
-    "shiftF sst d3 d1 shiftG gsb shiftF sst d4 d0 shiftG gsb";
+constexpr const char* kPrimeProgram = "shiftF sst ex sto d0 d2 sto d1 "
+                                      "shiftF sst d2 rcl d1 shiftG sqrt rcl d0 shiftG subtract d8 gto d3 "
+                                      "rcl d0 rcl d1 divide shiftF sto shiftG multiply gto d4 d1 sto add d1 gto d2 "
+                                      "shiftF sst d3 d1 shiftG gsb shiftF sst d4 d0 shiftG gsb";
 
 bool isPrime(std::int64_t n) {
     if (n < 2) return false;
@@ -124,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, PrimeProgram,
 std::string everyTestProgram() {
     std::string keys = "shiftF sst tenx d0 sto d2 ";
     for (int n = 0; n <= 9; ++n) {
-        keys += "rcl d2 d1 d0 multiply sto d2 shiftG d5 d1 rcl d0 rcl d1 shiftG subtract d" +
-                std::to_string(n) + " shiftG d4 d1 shiftG d6 d1 gsb d9 ";
+        keys += "rcl d2 d1 d0 multiply sto d2 shiftG d5 d1 rcl d0 rcl d1 shiftG subtract d" + std::to_string(n) +
+                " shiftG d4 d1 shiftG d6 d1 gsb d9 ";
     }
     keys += "rcl d2 shiftG gsb shiftF sst d9 d1 sto add d2 shiftG gsb";
     return keys;
@@ -140,7 +138,7 @@ std::ostream& operator<<(std::ostream& out, const TestsCase& c) { return out << 
 
 // The digits the program should leave, worked out from the ten conditions.
 std::int64_t expectedDigits(int y, int x) {
-    const bool holds[10] = {x != 0, x > 0, x < 0, x >= 0, x <= 0, x == y, x != y, x > y, x < y, x >= y};
+    const bool holds[10] = {x != 0, x > 0, x<0, x >= 0, x <= 0, x == y, x != y, x> y, x < y, x >= y};
     std::int64_t digits = 0;
     for (bool h : holds) digits = digits * 10 + (h ? 1 : 0);
     return digits;

@@ -63,22 +63,21 @@ class StoreAndRecall : public ::testing::TestWithParam<Scenario> {};
 TEST_P(StoreAndRecall, Stack) { runScenario(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(
     Keys, StoreAndRecall,
-    ::testing::Values(
-        Scenario{"Direct", "d5 sto d3 d7 rcl d3", "5 7 5 0 | 0", registerIs(3, "5")},
-        Scenario{"DotRegister", "d4 sto dot d3 rcl dot d3", "4 4 0 0 | 0", registerIs(13, "4")},
-        Scenario{"IndexRegister", "d1 d2 sto tan rcl tan", "12 12 0 0 | 0", indexIs("12")},
-        Scenario{"RecallAfterEnterOverwrites", "d5 sto d1 d2 enter rcl d1", "5 2 5 0 | 0"},
-        Scenario{"RecallAfterClxOverwrites", "d5 sto d1 d2 shiftG bsp rcl d1", "5 5 0 0 | 0"},
-        // I = -12.7 reaches register 12 (.2) through (i) by its magnitude.
-        Scenario{"IndirectByMagnitude", "d1 d2 dot d7 chs sto tan d9 sto cos rcl dot d2", "9 9 -12.7 0 | 0",
-                 registerIs(12, "9")},
-        Scenario{"IndirectBeyondTheKeyboardRegisters",
-                 "d3 d0 shiftF sin cos d2 d5 sto tan d8 sto cos shiftG bsp rcl cos", "8 25 30 0 | 0",
-                 both(registerIs(25, "8"), dataRegistersAre(30))},
-        Scenario{"StoreDescriptorIntoARegister", "sto d4", "", registerIs(4, "B"),
-                 [](Calculator& c) { c.x = Value::descriptor(1); }},
-        Scenario{"RecallDescriptor", "rcl tan", "C 0 0 0 | 0", nullptr,
-                 [](Calculator& c) { c.indexRegister = Value::descriptor(2); }}),
+    ::testing::Values(Scenario{"Direct", "d5 sto d3 d7 rcl d3", "5 7 5 0 | 0", registerIs(3, "5")},
+                      Scenario{"DotRegister", "d4 sto dot d3 rcl dot d3", "4 4 0 0 | 0", registerIs(13, "4")},
+                      Scenario{"IndexRegister", "d1 d2 sto tan rcl tan", "12 12 0 0 | 0", indexIs("12")},
+                      Scenario{"RecallAfterEnterOverwrites", "d5 sto d1 d2 enter rcl d1", "5 2 5 0 | 0"},
+                      Scenario{"RecallAfterClxOverwrites", "d5 sto d1 d2 shiftG bsp rcl d1", "5 5 0 0 | 0"},
+                      // I = -12.7 reaches register 12 (.2) through (i) by its magnitude.
+                      Scenario{"IndirectByMagnitude", "d1 d2 dot d7 chs sto tan d9 sto cos rcl dot d2",
+                               "9 9 -12.7 0 | 0", registerIs(12, "9")},
+                      Scenario{"IndirectBeyondTheKeyboardRegisters",
+                               "d3 d0 shiftF sin cos d2 d5 sto tan d8 sto cos shiftG bsp rcl cos", "8 25 30 0 | 0",
+                               both(registerIs(25, "8"), dataRegistersAre(30))},
+                      Scenario{"StoreDescriptorIntoARegister", "sto d4", "", registerIs(4, "B"),
+                               [](Calculator& c) { c.x = Value::descriptor(1); }},
+                      Scenario{"RecallDescriptor", "rcl tan", "C 0 0 0 | 0", nullptr,
+                               [](Calculator& c) { c.indexRegister = Value::descriptor(2); }}),
     scenarioName);
 
 class StorageArithmetic : public ::testing::TestWithParam<Scenario> {};
@@ -107,30 +106,28 @@ class Exchange : public ::testing::TestWithParam<Scenario> {};
 TEST_P(Exchange, Stack) { runScenario(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(
     Keys, Exchange,
-    ::testing::Values(
-        Scenario{"WithRegister", "d5 sto d2 d9 shiftF d4 d2", "5 5 0 0 | 0", registerIs(2, "9")},
-        Scenario{"WithI", "d3 sto tan d7 shiftF d4 tan", "3 3 0 0 | 0", indexIs("7")},
-        Scenario{"WithIndirect", "d1 d1 sto tan d6 sto dot d1 d2 shiftF d4 cos", "6 6 11 0 | 0",
-                 registerIs(11, "2")},
-        Scenario{"ThenLiftEnabled", "d5 sto d2 d9 shiftF d4 d2 d1", "1 5 5 0 | 0"}),
+    ::testing::Values(Scenario{"WithRegister", "d5 sto d2 d9 shiftF d4 d2", "5 5 0 0 | 0", registerIs(2, "9")},
+                      Scenario{"WithI", "d3 sto tan d7 shiftF d4 tan", "3 3 0 0 | 0", indexIs("7")},
+                      Scenario{"WithIndirect", "d1 d1 sto tan d6 sto dot d1 d2 shiftF d4 cos", "6 6 11 0 | 0",
+                               registerIs(11, "2")},
+                      Scenario{"ThenLiftEnabled", "d5 sto d2 d9 shiftF d4 d2 d1", "1 5 5 0 | 0"}),
     scenarioName);
 
 class RegisterFile : public ::testing::TestWithParam<Scenario> {};
 TEST_P(RegisterFile, Stack) { runScenario(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(
     Keys, RegisterFile,
-    ::testing::Values(
-        Scenario{"RecallSize", "rcl sin cos", "19 0 0 0 | 0"},
-        Scenario{"RecallSizeLifts", "d4 rcl sin cos", "19 4 0 0 | 0"},
-        Scenario{"Grow", "d3 d0 shiftF sin cos", "30 0 0 0 | 0", dataRegistersAre(30)},
-        Scenario{"ZeroGivesOne", "d0 shiftF sin cos", "0 0 0 0 | 0", dataRegistersAre(1)},
-        Scenario{"MinusOneGivesOne", "d1 chs shiftF sin cos", "-1 0 0 0 | 0", dataRegistersAre(1)},
-        Scenario{"FractionTruncates", "d7 dot d9 shiftF sin cos", "7.9 0 0 0 | 0", dataRegistersAre(7)},
-        Scenario{"EveryFreeRegister", "d6 d5 shiftF sin cos", "", dataRegistersAre(65)},
-        Scenario{"ShrinkAndGrowGivesZeros", "d7 sto d9 d5 shiftF sin cos d1 d9 shiftF sin cos rcl d9",
-                 "0 19 5 7 | 0", registerIs(9, "0")},
-        Scenario{"ThenStoreFive", "d5 shiftF sin cos d5 sto d5", "", registerIs(5, "5"),
-                 [](Calculator& c) { c.dataRegisters = 4; }}),
+    ::testing::Values(Scenario{"RecallSize", "rcl sin cos", "19 0 0 0 | 0"},
+                      Scenario{"RecallSizeLifts", "d4 rcl sin cos", "19 4 0 0 | 0"},
+                      Scenario{"Grow", "d3 d0 shiftF sin cos", "30 0 0 0 | 0", dataRegistersAre(30)},
+                      Scenario{"ZeroGivesOne", "d0 shiftF sin cos", "0 0 0 0 | 0", dataRegistersAre(1)},
+                      Scenario{"MinusOneGivesOne", "d1 chs shiftF sin cos", "-1 0 0 0 | 0", dataRegistersAre(1)},
+                      Scenario{"FractionTruncates", "d7 dot d9 shiftF sin cos", "7.9 0 0 0 | 0", dataRegistersAre(7)},
+                      Scenario{"EveryFreeRegister", "d6 d5 shiftF sin cos", "", dataRegistersAre(65)},
+                      Scenario{"ShrinkAndGrowGivesZeros", "d7 sto d9 d5 shiftF sin cos d1 d9 shiftF sin cos rcl d9",
+                               "0 19 5 7 | 0", registerIs(9, "0")},
+                      Scenario{"ThenStoreFive", "d5 shiftF sin cos d5 sto d5", "", registerIs(5, "5"),
+                               [](Calculator& c) { c.dataRegisters = 4; }}),
     scenarioName);
 
 class ElementAccess : public ::testing::TestWithParam<Scenario> {};
@@ -144,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                  both(elementOfA(2, 3, "9"), rowAndColumnAre(1, 1)), matrixA(2, 3, true)},
         Scenario{"StoreInUserModeNextRow", "d9 sto sqrt", "", both(elementOfA(1, 3, "9"), rowAndColumnAre(2, 1)),
                  matrixA(1, 3, true)},
-        Scenario{"RecallInUserModeNextColumn", "rcl sqrt", "5 0 0 0 | 0", rowAndColumnAre(2, 3),
-                 matrixA(2, 2, true)},
+        Scenario{"RecallInUserModeNextColumn", "rcl sqrt", "5 0 0 0 | 0", rowAndColumnAre(2, 3), matrixA(2, 2, true)},
         Scenario{"RecallThroughIndirectDescriptor", "rcl cos", "2 0 0 0 | 0", nullptr,
                  [](Calculator& c) {
                      matrixA(1, 2)(c);
@@ -158,8 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                      c.registers[1] = Value(decimal("3.5"));
                  }},
         Scenario{"StoreArithmeticOnElement", "d4 sto multiply sqrt", "", elementOfA(1, 2, "8"), matrixA(1, 2, true)},
-        Scenario{"ExchangeWithElement", "d7 shiftF d4 sqrt", "4 0 0 0 | 0", elementOfA(2, 1, "7"),
-                 matrixA(2, 1)}),
+        Scenario{"ExchangeWithElement", "d7 shiftF d4 sqrt", "4 0 0 0 | 0", elementOfA(2, 1, "7"), matrixA(2, 1)}),
     scenarioName);
 
 // The element's position shows while the last key of STO or RCL is held.
@@ -241,7 +236,8 @@ TEST_P(LoopCounter, KeyboardAndProgram) {
     const std::string expected = *row.next == '\0' ? numberText(decimal(row.control)) : row.next;
     const Op op = row.increment ? Op(Op::Isg{Register::Direct{3}}) : Op(Op::Dse{Register::Direct{3}});
 
-    Calculator keyboard = afterKeys(numberKeys(row.control) + " sto d3 " + (row.increment ? "shiftF d6 d3" : "shiftF d5 d3"));
+    Calculator keyboard =
+        afterKeys(numberKeys(row.control) + " sto d3 " + (row.increment ? "shiftF d6 d3" : "shiftF d5 d3"));
     EXPECT_FALSE(keyboard.error.has_value());
     EXPECT_EQ(valueText(keyboard.registers[3]), expected);
     EXPECT_EQ(keyboard.pc, 0);
@@ -257,25 +253,24 @@ TEST_P(LoopCounter, KeyboardAndProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LoopCounter,
-    ::testing::Values(
-        LoopRow{"IsgFirstStep", "0.00502", true, "2.00502", false},
-        LoopRow{"IsgSecondStep", "2.00502", true, "4.00502", false},
-        LoopRow{"IsgPassesTheLimit", "4.00502", true, "6.00502", true},
-        LoopRow{"IsgReachingTheLimitDoesNotSkip", "9.01001", true, "10.01001", false},
-        LoopRow{"IsgBeyondTheLimitSkips", "10.01001", true, "11.01001", true},
-        LoopRow{"DseZeroIncrementIsOne", "5.002", false, "4.002", false},
-        LoopRow{"DseThirdStep", "4.002", false, "3.002", false},
-        LoopRow{"DseReachesTheLimit", "3.002", false, "2.002", true},
-        LoopRow{"DseIntoNegative", "-0.00001", false, "-1.00001", true},
-        LoopRow{"IsgOfNegativeCounter", "-3.00501", true, "-2.00501", false},
-        LoopRow{"IsgCrossingZeroTakesThePositiveSign", "-1.5", true, "0.5", false},
-        LoopRow{"FractionDigitsBeyondFiveIgnored", "1.123456789", true, "46.12345679", false},
-        LoopRow{"LargeIncrementOverflowsTheDigits", "99999.99999", true, "100099", true},
-        LoopRow{"IntegerCounterWithoutFraction", "7", false, "6", false},
-        LoopRow{"ZeroCounter", "0", true, "1", true},
-        LoopRow{"TooLargeForIsgSkips", "1e20", true, "", true},
-        LoopRow{"TooLargeForDseDoesNot", "1e20", false, "", false},
-        LoopRow{"TooNegativeForDseSkips", "-1e20", false, "", true}),
+    ::testing::Values(LoopRow{"IsgFirstStep", "0.00502", true, "2.00502", false},
+                      LoopRow{"IsgSecondStep", "2.00502", true, "4.00502", false},
+                      LoopRow{"IsgPassesTheLimit", "4.00502", true, "6.00502", true},
+                      LoopRow{"IsgReachingTheLimitDoesNotSkip", "9.01001", true, "10.01001", false},
+                      LoopRow{"IsgBeyondTheLimitSkips", "10.01001", true, "11.01001", true},
+                      LoopRow{"DseZeroIncrementIsOne", "5.002", false, "4.002", false},
+                      LoopRow{"DseThirdStep", "4.002", false, "3.002", false},
+                      LoopRow{"DseReachesTheLimit", "3.002", false, "2.002", true},
+                      LoopRow{"DseIntoNegative", "-0.00001", false, "-1.00001", true},
+                      LoopRow{"IsgOfNegativeCounter", "-3.00501", true, "-2.00501", false},
+                      LoopRow{"IsgCrossingZeroTakesThePositiveSign", "-1.5", true, "0.5", false},
+                      LoopRow{"FractionDigitsBeyondFiveIgnored", "1.123456789", true, "46.12345679", false},
+                      LoopRow{"LargeIncrementOverflowsTheDigits", "99999.99999", true, "100099", true},
+                      LoopRow{"IntegerCounterWithoutFraction", "7", false, "6", false},
+                      LoopRow{"ZeroCounter", "0", true, "1", true},
+                      LoopRow{"TooLargeForIsgSkips", "1e20", true, "", true},
+                      LoopRow{"TooLargeForDseDoesNot", "1e20", false, "", false},
+                      LoopRow{"TooNegativeForDseSkips", "-1e20", false, "", true}),
     [](const ::testing::TestParamInfo<LoopRow>& info) { return std::string(info.param.name); });
 
 TEST(LoopCounterOperands, ThroughIAndIndirect) {
@@ -324,59 +319,58 @@ void fiveFree(Calculator& c) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, RegisterErrors,
-    ::testing::Values(
-        ErrorScenario{"StoreAboveTheRegisterFile", "d7", "sto d5", 3, fourRegisters},
-        ErrorScenario{"RecallAboveTheRegisterFile", "d7", "rcl dot d5", 3, twelveRegisters},
-        ErrorScenario{"ExchangeAboveTheRegisterFile", "d7", "shiftF d4 dot d3", 3, twelveRegisters},
-        ErrorScenario{"IsgAboveTheRegisterFile", "d7", "shiftF d6 d9", 3, fourRegisters},
-        ErrorScenario{"IndirectAboveTheRegisterFile", "d2 d0 sto tan", "sto cos", 3},
-        ErrorScenario{"IndirectNegativeAboveTheRegisterFile", "d2 d0 chs sto tan", "rcl cos", 3},
-        ErrorScenario{"IndirectTooLargeToConvert", "eex d2 d0 sto tan", "rcl cos", 3},
-        ErrorScenario{"IndirectElementOfEmptyMatrix", "d1 sto d0 sto d1", "rcl cos", 3,
-                      [](Calculator& c) { c.indexRegister = Value::descriptor(2); }},
-        ErrorScenario{"RowRegisterHoldsDescriptor", "d5", "sto sqrt", 1,
-                      [](Calculator& c) {
-                          matrixA(1, 1)(c);
-                          c.registers[0] = Value::descriptor(0);
-                      }},
-        ErrorScenario{"ColumnRegisterHoldsDescriptor", "d5", "rcl sqrt", 1,
-                      [](Calculator& c) {
-                          matrixA(1, 1)(c);
-                          c.registers[1] = Value::descriptor(4);
-                      }},
-        ErrorScenario{"RowBeyondTheMatrix", "d5", "sto sqrt", 3, matrixA(3, 1)},
-        ErrorScenario{"ColumnZero", "d5", "rcl sqrt", 3, matrixA(1, 0)},
-        ErrorScenario{"NegativeRow", "d5", "rcl sqrt", 3, matrixA(-1, 1)},
-        ErrorScenario{"RowTooLargeToConvert", "d5", "sto sqrt", 3,
-                      [](Calculator& c) {
-                          matrixA(1, 1)(c);
-                          c.registers[0] = Value(decimal("1e25"));
-                      }},
-        ErrorScenario{"DescriptorIntoAnElement", "", "sto sqrt", 1,
-                      [](Calculator& c) {
-                          matrixA(1, 1)(c);
-                          c.x = Value::descriptor(1);
-                      }},
-        ErrorScenario{"DescriptorExchangedIntoAnElement", "", "shiftF d4 sqrt", 1,
-                      [](Calculator& c) {
-                          matrixA(1, 1)(c);
-                          c.x = Value::descriptor(1);
-                      }},
-        ErrorScenario{"StoreArithmeticOnDescriptorRegister", "d2", "sto add d5", 1,
-                      [](Calculator& c) { c.registers[5] = Value::descriptor(0); }},
-        ErrorScenario{"StoreArithmeticWithDescriptorInX", "", "sto add d5", 1, descriptorInX},
-        ErrorScenario{"RecallArithmeticFromDescriptorInI", "d2", "rcl multiply tan", 1,
-                      [](Calculator& c) { c.indexRegister = Value::descriptor(0); }},
-        ErrorScenario{"StoreDivideByZero", "d4 sto d0 d0", "sto divide d0", 0},
-        ErrorScenario{"RecallDivideByZero", "d4", "rcl divide d3", 0},
-        ErrorScenario{"IsgOnDescriptor", "", "shiftF d6 d2", 1,
-                      [](Calculator& c) { c.registers[2] = Value::descriptor(0); }},
-        ErrorScenario{"DseOnDescriptorInI", "", "shiftF d5 tan", 1,
-                      [](Calculator& c) { c.indexRegister = Value::descriptor(0); }},
-        ErrorScenario{"DimensionTo66", "d6 d6", "shiftF sin cos", 10},
-        ErrorScenario{"DimensionFarTooLarge", "eex d2 d0", "shiftF sin cos", 10},
-        ErrorScenario{"DimensionBeyondTheFreeRegisters", "d3 d0", "shiftF sin cos", 10, fiveFree},
-        ErrorScenario{"DimensionOfDescriptor", "", "shiftF sin cos", 1, descriptorInX}),
+    ::testing::Values(ErrorScenario{"StoreAboveTheRegisterFile", "d7", "sto d5", 3, fourRegisters},
+                      ErrorScenario{"RecallAboveTheRegisterFile", "d7", "rcl dot d5", 3, twelveRegisters},
+                      ErrorScenario{"ExchangeAboveTheRegisterFile", "d7", "shiftF d4 dot d3", 3, twelveRegisters},
+                      ErrorScenario{"IsgAboveTheRegisterFile", "d7", "shiftF d6 d9", 3, fourRegisters},
+                      ErrorScenario{"IndirectAboveTheRegisterFile", "d2 d0 sto tan", "sto cos", 3},
+                      ErrorScenario{"IndirectNegativeAboveTheRegisterFile", "d2 d0 chs sto tan", "rcl cos", 3},
+                      ErrorScenario{"IndirectTooLargeToConvert", "eex d2 d0 sto tan", "rcl cos", 3},
+                      ErrorScenario{"IndirectElementOfEmptyMatrix", "d1 sto d0 sto d1", "rcl cos", 3,
+                                    [](Calculator& c) { c.indexRegister = Value::descriptor(2); }},
+                      ErrorScenario{"RowRegisterHoldsDescriptor", "d5", "sto sqrt", 1,
+                                    [](Calculator& c) {
+                                        matrixA(1, 1)(c);
+                                        c.registers[0] = Value::descriptor(0);
+                                    }},
+                      ErrorScenario{"ColumnRegisterHoldsDescriptor", "d5", "rcl sqrt", 1,
+                                    [](Calculator& c) {
+                                        matrixA(1, 1)(c);
+                                        c.registers[1] = Value::descriptor(4);
+                                    }},
+                      ErrorScenario{"RowBeyondTheMatrix", "d5", "sto sqrt", 3, matrixA(3, 1)},
+                      ErrorScenario{"ColumnZero", "d5", "rcl sqrt", 3, matrixA(1, 0)},
+                      ErrorScenario{"NegativeRow", "d5", "rcl sqrt", 3, matrixA(-1, 1)},
+                      ErrorScenario{"RowTooLargeToConvert", "d5", "sto sqrt", 3,
+                                    [](Calculator& c) {
+                                        matrixA(1, 1)(c);
+                                        c.registers[0] = Value(decimal("1e25"));
+                                    }},
+                      ErrorScenario{"DescriptorIntoAnElement", "", "sto sqrt", 1,
+                                    [](Calculator& c) {
+                                        matrixA(1, 1)(c);
+                                        c.x = Value::descriptor(1);
+                                    }},
+                      ErrorScenario{"DescriptorExchangedIntoAnElement", "", "shiftF d4 sqrt", 1,
+                                    [](Calculator& c) {
+                                        matrixA(1, 1)(c);
+                                        c.x = Value::descriptor(1);
+                                    }},
+                      ErrorScenario{"StoreArithmeticOnDescriptorRegister", "d2", "sto add d5", 1,
+                                    [](Calculator& c) { c.registers[5] = Value::descriptor(0); }},
+                      ErrorScenario{"StoreArithmeticWithDescriptorInX", "", "sto add d5", 1, descriptorInX},
+                      ErrorScenario{"RecallArithmeticFromDescriptorInI", "d2", "rcl multiply tan", 1,
+                                    [](Calculator& c) { c.indexRegister = Value::descriptor(0); }},
+                      ErrorScenario{"StoreDivideByZero", "d4 sto d0 d0", "sto divide d0", 0},
+                      ErrorScenario{"RecallDivideByZero", "d4", "rcl divide d3", 0},
+                      ErrorScenario{"IsgOnDescriptor", "", "shiftF d6 d2", 1,
+                                    [](Calculator& c) { c.registers[2] = Value::descriptor(0); }},
+                      ErrorScenario{"DseOnDescriptorInI", "", "shiftF d5 tan", 1,
+                                    [](Calculator& c) { c.indexRegister = Value::descriptor(0); }},
+                      ErrorScenario{"DimensionTo66", "d6 d6", "shiftF sin cos", 10},
+                      ErrorScenario{"DimensionFarTooLarge", "eex d2 d0", "shiftF sin cos", 10},
+                      ErrorScenario{"DimensionBeyondTheFreeRegisters", "d3 d0", "shiftF sin cos", 10, fiveFree},
+                      ErrorScenario{"DimensionOfDescriptor", "", "shiftF sin cos", 1, descriptorInX}),
     errorScenarioName);
 
 // Exactly as many registers as are free can be taken.
@@ -393,8 +387,10 @@ TEST(OperandResolution, LocationsOfEachOperand) {
     Calculator c;
     c.indexRegister = Value(decimal("-12.7"));
     EXPECT_EQ(indexMagnitude(c), 12);
-    EXPECT_TRUE(resolveRegister(c, Register::Indirect{}) == (StorageLocation{StorageLocation::Kind::storage, 12, 0, 0}));
-    EXPECT_TRUE(resolveRegister(c, Register::Direct{19}) == (StorageLocation{StorageLocation::Kind::storage, 19, 0, 0}));
+    EXPECT_TRUE(resolveRegister(c, Register::Indirect{}) ==
+                (StorageLocation{StorageLocation::Kind::storage, 12, 0, 0}));
+    EXPECT_TRUE(resolveRegister(c, Register::Direct{19}) ==
+                (StorageLocation{StorageLocation::Kind::storage, 19, 0, 0}));
     EXPECT_TRUE(resolveRegister(c, Register::Index{}) == (StorageLocation{StorageLocation::Kind::index, 0, 0, 0}));
     matrixA(2, 1)(c);
     EXPECT_TRUE(resolveRegister(c, Register::Matrix{0}) == (StorageLocation{StorageLocation::Kind::element, 0, 2, 1}));

@@ -31,7 +31,7 @@ struct Scenario {
 
 struct ErrorScenario {
     std::string name;
-    std::string setupKeys;  // run first; must not fail
+    std::string setupKeys; // run first; must not fail
     std::string failingKeys;
     int code = 0;
     Prepare prepare = nullptr;

@@ -23,11 +23,11 @@ using test::stroke;
 using test::whole;
 
 // The functions, each a labelled subroutine (x is in all four stack levels).
-constexpr const char* kSquareMinusTwo = "shiftF sst sqrt shiftG sqrt d2 subtract shiftG gsb";   // A: x^2 - 2
-constexpr const char* kSquarePlusOne = "shiftF sst ex shiftG sqrt d1 add shiftG gsb";          // B: x^2 + 1
-constexpr const char* kSquare = "shiftF sst tenx shiftG sqrt shiftG gsb";                      // C: x^2
-constexpr const char* kXMinusCos = "shiftF sst d1 cos subtract shiftG gsb";                    // 1: x - cos x (radians)
-constexpr const char* kMinusThree = "shiftF sst yx d3 subtract shiftG gsb";                     // D: x - 3
+constexpr const char* kSquareMinusTwo = "shiftF sst sqrt shiftG sqrt d2 subtract shiftG gsb"; // A: x^2 - 2
+constexpr const char* kSquarePlusOne = "shiftF sst ex shiftG sqrt d1 add shiftG gsb";         // B: x^2 + 1
+constexpr const char* kSquare = "shiftF sst tenx shiftG sqrt shiftG gsb";                     // C: x^2
+constexpr const char* kXMinusCos = "shiftF sst d1 cos subtract shiftG gsb";                   // 1: x - cos x (radians)
+constexpr const char* kMinusThree = "shiftF sst yx d3 subtract shiftG gsb";                   // D: x - 3
 
 double real(const Value& v) {
     const DecimalFloat* n = v.number();
@@ -44,8 +44,8 @@ void runToStop(Calculator& c) {
 struct Scenario {
     const char* name;
     std::string program;
-    const char* keys;               // run-mode keys after the program is stored
-    std::optional<int> error;       // the error on display when it stops
+    const char* keys;         // run-mode keys after the program is stored
+    std::optional<int> error; // the error on display when it stops
     std::function<void(const Calculator&)> check;
 };
 
@@ -71,14 +71,12 @@ const Scenario kScenarios[] = {
      [](const Calculator& c) {
          const double x = real(c.x);
          const double y = real(c.y);
-         EXPECT_TRUE((x == 1.414213562 && y == 1.414213563) || (x == 1.414213563 && y == 1.414213562))
-             << x << " " << y;
+         EXPECT_TRUE((x == 1.414213562 && y == 1.414213563) || (x == 1.414213563 && y == 1.414213562)) << x << " " << y;
          EXPECT_NEAR(real(c.z), x * x - 2, 1e-9); // the function's value at X
          EXPECT_EQ(c.pc, 0);
          EXPECT_TRUE(c.returnStack.empty());
      }},
-    {"SolveXMinusCosineInRadians", kXMinusCos, "shiftG d8 d0 enter d1 shiftF divide d1",
-     std::nullopt,
+    {"SolveXMinusCosineInRadians", kXMinusCos, "shiftG d8 d0 enter d1 shiftF divide d1", std::nullopt,
      [](const Calculator& c) { EXPECT_NEAR(real(c.x), 0.7390851332, 2e-10); }},
     {"SolveZeroAtTheFirstEstimate", kMinusThree, "d3 enter d5 shiftF divide yx", std::nullopt,
      [](const Calculator& c) {
@@ -98,7 +96,8 @@ const Scenario kScenarios[] = {
     // The inner start fails; the program stops on it with the outer SOLVE
     // suspended, its marker still pending.
     {"SolveInsideTheSolvedFunction", "shiftF sst sqrt shiftF divide sqrt shiftG gsb", "d1 enter d2 shiftF divide sqrt",
-     7, [](const Calculator& c) {
+     7,
+     [](const Calculator& c) {
          EXPECT_TRUE(c.solve.has_value());
          EXPECT_EQ(c.pc, 2);
          EXPECT_EQ(c.returnStack, std::vector<int>{Calculator::kSolveMarker});
@@ -156,8 +155,7 @@ const Scenario kScenarios[] = {
     // SOLVE finds b with the integral of x from 0 to b equal to 2.
     {"IntegrateInsideTheSolvedFunction",
      "shiftF sst sqrt d0 swap shiftF multiply d1 d2 subtract shiftG gsb shiftF sst d1 shiftG gsb",
-     "d1 enter d3 shiftF divide sqrt", std::nullopt,
-     [](const Calculator& c) { EXPECT_NEAR(real(c.x), 2.0, 1e-8); }},
+     "d1 enter d3 shiftF divide sqrt", std::nullopt, [](const Calculator& c) { EXPECT_NEAR(real(c.x), 2.0, 1e-8); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SolveIntegrateKeys, ::testing::ValuesIn(kScenarios),
@@ -176,8 +174,9 @@ TEST(SolveInAProgram, SkipsTheNextLineOnlyWhenThereIsNoRoot) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         // LBL E: 1 ENTER 2 SOLVE A, SF 1, SF 2, RTN.
-        Calculator c = programmed(std::string(row.function) +
-                                  " shiftF sst inv d1 enter d2 shiftF divide sqrt shiftG d4 d1 shiftG d4 d2 shiftG gsb");
+        Calculator c =
+            programmed(std::string(row.function) +
+                       " shiftF sst inv d1 enter d2 shiftF divide sqrt shiftG d4 d1 shiftG d4 d2 shiftG gsb");
         stroke(c, "gsb inv");
         runToStop(c);
         EXPECT_FALSE(c.error);
@@ -208,8 +207,8 @@ TEST(SolveIntegrateMemory, NeedsFreeRegistersOrShowsError10) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         // LBL A: 0 x<>y INTEGRATE 1, 2 -, RTN; LBL 1: RTN (the identity).
-        Calculator c = programmed(
-            "shiftF sst sqrt d0 swap shiftF multiply d1 d2 subtract shiftG gsb shiftF sst d1 shiftG gsb");
+        Calculator c =
+            programmed("shiftF sst sqrt d0 swap shiftF multiply d1 d2 subtract shiftG gsb shiftF sst d1 shiftG gsb");
         c.dataRegisters = Calculator::kRegisterCount - 1 - programRegisters(c) - row.free;
         ASSERT_EQ(freeRegisters(c), row.free);
         stroke(c, row.keys);

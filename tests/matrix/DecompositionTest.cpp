@@ -1,7 +1,7 @@
 // LU decomposition, solution, inverse and determinant on small matrices
 // whose results follow from the pivoting rules by hand.
-#include "MatrixTestSupport.h"
 #include "matrix/Decomposition.h"
+#include "MatrixTestSupport.h"
 #include "matrix/Elementwise.h"
 #include "matrix/Products.h"
 
@@ -16,7 +16,7 @@ struct LUCase {
     const char* name;
     Matrix a;
     std::vector<int> pivots;
-    const char* factors;     // the LU elements
+    const char* factors; // the LU elements
     const char* determinant;
     const char* inverse;
 };
@@ -43,22 +43,49 @@ TEST_P(Decompositions, FactorsPivotsDeterminantAndInverse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Matrices, Decompositions,
-    ::testing::Values(
-        LUCase{"lowerRowPivotsFirst", matrixOf({{"1", "2"}, {"3", "4"}}), {1, 1}, "3 4;0.3333333333 0.6666666668",
-               "-2", "-2 0.9999999999;1.5 -0.5"},
-        LUCase{"equalMagnitudesKeepTheUpperRow", matrixOf({{"1", "2"}, {"-1", "3"}}), {0, 1}, "1 2;-1 5", "5",
-               "0.6 -0.4;0.2 0.2"},
-        LUCase{"singularPivotBecomesTenDigitsBelowTheColumn", matrixOf({{"1", "2"}, {"2", "4"}}), {1, 1},
-               "2 4;0.5 1e-10", "-2e-10", "-2e10 1e10;1e10 -5000000000"},
-        LUCase{"zeroOneByOneInvertsToTheLargestPower", matrixOf({{"0"}}), {0}, "1e-99", "1e-99", "1e99"},
-        LUCase{"exchangeMatrixHasDeterminantMinusOne", matrixOf({{"0", "1"}, {"1", "0"}}), {1, 1}, "1 0;0 1", "-1",
-               "0 1;1 0"},
-        LUCase{"reversalOfThree", matrixOf({{"0", "0", "1"}, {"0", "1", "0"}, {"1", "0", "0"}}), {2, 1, 2},
-               "1 0 0;0 1 0;0 0 1", "-1", "0 0 1;0 1 0;1 0 0"},
-        LUCase{"diagonal", matrixOf({{"2", "0", "0"}, {"0", "4", "0"}, {"0", "0", "5"}}), {0, 1, 2},
-               "2 0 0;0 4 0;0 0 5", "40", "0.5 0 0;0 0.25 0;0 0 0.2"},
-        LUCase{"allZeroColumnTakesTheSmallestNumber", matrixOf({{"0", "1"}, {"0", "2"}}), {0, 1}, "1e-99 1;0 2",
-               "2e-99", "1e99 -5e98;0 0.5"}),
+    ::testing::Values(LUCase{"lowerRowPivotsFirst",
+                             matrixOf({{"1", "2"}, {"3", "4"}}),
+                             {1, 1},
+                             "3 4;0.3333333333 0.6666666668",
+                             "-2",
+                             "-2 0.9999999999;1.5 -0.5"},
+                      LUCase{"equalMagnitudesKeepTheUpperRow",
+                             matrixOf({{"1", "2"}, {"-1", "3"}}),
+                             {0, 1},
+                             "1 2;-1 5",
+                             "5",
+                             "0.6 -0.4;0.2 0.2"},
+                      LUCase{"singularPivotBecomesTenDigitsBelowTheColumn",
+                             matrixOf({{"1", "2"}, {"2", "4"}}),
+                             {1, 1},
+                             "2 4;0.5 1e-10",
+                             "-2e-10",
+                             "-2e10 1e10;1e10 -5000000000"},
+                      LUCase{"zeroOneByOneInvertsToTheLargestPower", matrixOf({{"0"}}), {0}, "1e-99", "1e-99", "1e99"},
+                      LUCase{"exchangeMatrixHasDeterminantMinusOne",
+                             matrixOf({{"0", "1"}, {"1", "0"}}),
+                             {1, 1},
+                             "1 0;0 1",
+                             "-1",
+                             "0 1;1 0"},
+                      LUCase{"reversalOfThree",
+                             matrixOf({{"0", "0", "1"}, {"0", "1", "0"}, {"1", "0", "0"}}),
+                             {2, 1, 2},
+                             "1 0 0;0 1 0;0 0 1",
+                             "-1",
+                             "0 0 1;0 1 0;1 0 0"},
+                      LUCase{"diagonal",
+                             matrixOf({{"2", "0", "0"}, {"0", "4", "0"}, {"0", "0", "5"}}),
+                             {0, 1, 2},
+                             "2 0 0;0 4 0;0 0 5",
+                             "40",
+                             "0.5 0 0;0 0.25 0;0 0 0.2"},
+                      LUCase{"allZeroColumnTakesTheSmallestNumber",
+                             matrixOf({{"0", "1"}, {"0", "2"}}),
+                             {0, 1},
+                             "1e-99 1;0 2",
+                             "2e-99",
+                             "1e99 -5e98;0 0.5"}),
     [](const ::testing::TestParamInfo<LUCase>& info) { return std::string(info.param.name); });
 
 TEST(Solution, SystemOfTwoAndTheStoredDecompositionGiveTheSameResult) {

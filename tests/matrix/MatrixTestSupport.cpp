@@ -56,7 +56,8 @@ std::string numberText(const DecimalFloat& x) {
         if (static_cast<std::int64_t>(digits.size()) <= e + 1) {
             text = digits + std::string(static_cast<std::size_t>(e + 1) - digits.size(), '0');
         } else {
-            text = digits.substr(0, static_cast<std::size_t>(e + 1)) + "." + digits.substr(static_cast<std::size_t>(e + 1));
+            text = digits.substr(0, static_cast<std::size_t>(e + 1)) + "." +
+                   digits.substr(static_cast<std::size_t>(e + 1));
         }
     } else if (e < 0 && e >= -5) {
         text = "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;

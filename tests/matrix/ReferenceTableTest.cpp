@@ -26,8 +26,8 @@ struct Row {
     std::vector<Matrix> operands;
     bool exact = true;
     double tolerance = 0;
-    Matrix expected;              // exact rows
-    int rows = 0;                 // approx rows
+    Matrix expected; // exact rows
+    int rows = 0;    // approx rows
     int columns = 0;
     std::vector<double> reference;
 };

@@ -1,6 +1,6 @@
 // The complex-matrix layouts and the transpose.
-#include "MatrixTestSupport.h"
 #include "matrix/Transforms.h"
+#include "MatrixTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -38,25 +38,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TransformCase{"partitionedToExpanded", partitionedToExpanded, matrixOf({{"1", "2"}, {"3", "4"}}),
                       "1 2 -3 -4;3 4 1 2"},
-        TransformCase{"partitionedToExpandedZeroStaysPositive", partitionedToExpanded,
-                      matrixOf({{"5"}, {"0"}}), "5 0;0 5"},
-        TransformCase{"partitionedFourRows", partitionedToExpanded,
-                      matrixOf({{"1"}, {"2"}, {"3"}, {"4"}}), "1 -3;2 -4;3 1;4 2"},
+        TransformCase{"partitionedToExpandedZeroStaysPositive", partitionedToExpanded, matrixOf({{"5"}, {"0"}}),
+                      "5 0;0 5"},
+        TransformCase{"partitionedFourRows", partitionedToExpanded, matrixOf({{"1"}, {"2"}, {"3"}, {"4"}}),
+                      "1 -3;2 -4;3 1;4 2"},
         TransformCase{"expandedToPartitioned", expandedToPartitioned,
                       matrixOf({{"1", "2", "-3", "-4"}, {"3", "4", "1", "2"}}), "1 2;3 4"},
         TransformCase{"complexToPartitioned", complexToPartitioned,
                       matrixOf({{"1", "10", "2", "20"}, {"3", "30", "4", "40"}}), "1 2;3 4;10 20;30 40"},
         TransformCase{"partitionedToComplex", partitionedToComplex,
                       matrixOf({{"1", "2"}, {"3", "4"}, {"10", "20"}, {"30", "40"}}), "1 10 2 20;3 30 4 40"},
-        TransformCase{"transposeOfTwoByThree", transposed, matrixOf({{"1", "2", "3"}, {"4", "5", "6"}}),
-                      "1 4;2 5;3 6"},
+        TransformCase{"transposeOfTwoByThree", transposed, matrixOf({{"1", "2", "3"}, {"4", "5", "6"}}), "1 4;2 5;3 6"},
         TransformCase{"transposeOfSquare", transposed, matrixOf({{"1", "2"}, {"3", "4"}}), "1 3;2 4"},
         TransformCase{"emptyStaysEmpty", transposed, Matrix{}, ""},
         TransformCase{"emptyExpandsToEmpty", partitionedToExpanded, Matrix{}, ""}),
     [](const ::testing::TestParamInfo<TransformCase>& info) { return std::string(info.param.name); });
 
 TEST(TransformRoundTrips, EachLayoutComesBack) {
-    const Matrix partitioned = matrixOf({{"1", "-2", "3"}, {"4.5", "0", "-6"}, {"7", "8", "9"}, {"1e-5", "2e50", "-3"}});
+    const Matrix partitioned =
+        matrixOf({{"1", "-2", "3"}, {"4.5", "0", "-6"}, {"7", "8", "9"}, {"1e-5", "2e50", "-3"}});
     EXPECT_EQ(expandedToPartitioned(partitionedToExpanded(partitioned)), partitioned);
     EXPECT_EQ(complexToPartitioned(partitionedToComplex(partitioned)), partitioned);
     EXPECT_EQ(transposed(transposed(partitioned)), partitioned);

@@ -50,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          Busy{"Blinking", "", "d9 eex d9 d9 enter multiply wait:300"}),
                        ::testing::Bool()),
     [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) ? "_Withdrawn" : "_LateCallbacks");
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_Withdrawn" : "_LateCallbacks");
     });
 
 TEST(Blinking, NotifiesAtEveryPhaseAndNotBetween) {
@@ -100,8 +99,7 @@ TEST_P(BlinkingEnds, AtOnceWithNoTaskLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Model, BlinkingEnds,
-                         ::testing::Values(Steadying{"ClearFlag9", "shiftG d5 d9"},
-                                           Steadying{"FirstBackArrow", "bsp"},
+                         ::testing::Values(Steadying{"ClearFlag9", "shiftG d5 d9"}, Steadying{"FirstBackArrow", "bsp"},
                                            Steadying{"SwitchingOffAndOn", "on on"},
                                            Steadying{"StartingAProgram", "rs"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -23,7 +23,9 @@ bool operator==(const Fired& a, const Fired& b) { return a.name == b.name && a.a
 
 void PrintTo(const Fired& f, std::ostream* os) { *os << f.name << "@" << f.at; }
 
-long millisecondsOf(Scheduler::Duration d) { return static_cast<long>(std::chrono::duration_cast<milliseconds>(d).count()); }
+long millisecondsOf(Scheduler::Duration d) {
+    return static_cast<long>(std::chrono::duration_cast<milliseconds>(d).count());
+}
 
 TEST(ManualScheduler, RunsEachCallbackAtItsInstantInOrder) {
     ManualScheduler s;

@@ -15,9 +15,9 @@ using test::ModelRig;
 
 struct Combination {
     const char* name;
-    const char* script;         // from a calculator switched off, with 7 in X
-    std::optional<Key> taken;   // keyTakenByOn afterwards
-    bool cleared;               // all memory cleared
+    const char* script;       // from a calculator switched off, with 7 in X
+    std::optional<Key> taken; // keyTakenByOn afterwards
+    bool cleared;             // all memory cleared
     bool marksSwapped;
 };
 
@@ -39,15 +39,14 @@ TEST_P(OnCombination, ActsOnceAndRemembersTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Model, OnCombination,
-    ::testing::Values(
-        Combination{"MinusHeldBeforeOn", "held:minus down:on up", Key::subtract, true, false},
-        Combination{"DotHeldBeforeOn", "held:dot down:on up", Key::dot, false, true},
-        Combination{"BothHeldDotWins", "held:both down:on up", Key::dot, false, true},
-        Combination{"NothingHeld", "down:on up", std::nullopt, false, false},
-        Combination{"MinusGoesDownWhileOnIsHeld", "down:on held:minus up", Key::subtract, true, false},
-        Combination{"MinusHeldAfterOnWasReleased", "down:on up held:minus", std::nullopt, false, false},
-        Combination{"MinusHeldWhileSwitchingOff", "down:on up held:minus down:on up down:on up", Key::subtract,
-                    true, false}),
+    ::testing::Values(Combination{"MinusHeldBeforeOn", "held:minus down:on up", Key::subtract, true, false},
+                      Combination{"DotHeldBeforeOn", "held:dot down:on up", Key::dot, false, true},
+                      Combination{"BothHeldDotWins", "held:both down:on up", Key::dot, false, true},
+                      Combination{"NothingHeld", "down:on up", std::nullopt, false, false},
+                      Combination{"MinusGoesDownWhileOnIsHeld", "down:on held:minus up", Key::subtract, true, false},
+                      Combination{"MinusHeldAfterOnWasReleased", "down:on up held:minus", std::nullopt, false, false},
+                      Combination{"MinusHeldWhileSwitchingOff", "down:on up held:minus down:on up down:on up",
+                                  Key::subtract, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OnCombination, SwitchingOffWithMinusHeldKeepsMemory) {

@@ -99,27 +99,26 @@ TEST_P(RestoringDamaged, GivesTheNewCalculatorAndTellsWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Model, RestoringDamaged,
-    ::testing::Values(
-        DamagedCase{"NoDocument", [] { return std::nullopt; }, nullptr},
-        DamagedCase{"Empty", [] { return std::string(); }, "not a JSON document"},
-        DamagedCase{"NotJson", [] { return std::string("calculator"); }, "not a JSON document"},
-        DamagedCase{"EmptyObject", [] { return std::string("{}"); }, "x: missing"},
-        DamagedCase{"Truncated",
-                    [] {
-                        std::string document = encodeState(someCalculator());
-                        document.resize(document.size() / 2);
-                        return document;
-                    },
-                    "not a JSON document"},
-        DamagedCase{"MantissaOutsideTheNormalForm",
-                    [] {
-                        return replaceFirst(encodeState(someCalculator()), "\"mantissa\":4200000000",
-                                            "\"mantissa\":42000000000");
-                    },
-                    "not in normal form"},
-        DamagedCase{"ProgramCounterPastMemory",
-                    [] { return replaceFirst(encodeState(someCalculator()), "\"pc\":0", "\"pc\":900"); },
-                    "pc"}),
+    ::testing::Values(DamagedCase{"NoDocument", [] { return std::nullopt; }, nullptr},
+                      DamagedCase{"Empty", [] { return std::string(); }, "not a JSON document"},
+                      DamagedCase{"NotJson", [] { return std::string("calculator"); }, "not a JSON document"},
+                      DamagedCase{"EmptyObject", [] { return std::string("{}"); }, "x: missing"},
+                      DamagedCase{"Truncated",
+                                  [] {
+                                      std::string document = encodeState(someCalculator());
+                                      document.resize(document.size() / 2);
+                                      return document;
+                                  },
+                                  "not a JSON document"},
+                      DamagedCase{"MantissaOutsideTheNormalForm",
+                                  [] {
+                                      return replaceFirst(encodeState(someCalculator()), "\"mantissa\":4200000000",
+                                                          "\"mantissa\":42000000000");
+                                  },
+                                  "not in normal form"},
+                      DamagedCase{"ProgramCounterPastMemory",
+                                  [] { return replaceFirst(encodeState(someCalculator()), "\"pc\":0", "\"pc\":900"); },
+                                  "pc"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Restoring, TheDamagedDocumentsAreDamagedIndeed) {

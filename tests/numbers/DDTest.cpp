@@ -136,18 +136,16 @@ TEST_P(TruncatedWithBias, CountsNearIntegersAsIntegers) {
     EXPECT_EQ(r.hi + r.lo, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TruncatedWithBias,
-    ::testing::Values(BiasCase{"JustBelowThree", {3.0, -1e-25}, 3.0},
-                      BiasCase{"WellBelowThree", {3.0, -1e-15}, 2.0},
-                      BiasCase{"TwoAndAHalf", {2.5, 0.0}, 2.0},
-                      BiasCase{"MinusTwoAndAHalf", {-2.5, 0.0}, -2.0},
-                      BiasCase{"MinusJustAboveMinusSeven", {-7.0, 1e-25}, -7.0},
-                      BiasCase{"BiasTooSmallToReachTheInteger", {-7.0, 1e-24}, -6.0},
-                      BiasCase{"LargeWithFraction", {1e17, 0.75}, 1e17},
-                      BiasCase{"BelowOne", {0.999, 0.0}, 0.0},
-                      BiasCase{"Zero", {0.0, 0.0}, 0.0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, TruncatedWithBias,
+                         ::testing::Values(BiasCase{"JustBelowThree", {3.0, -1e-25}, 3.0},
+                                           BiasCase{"WellBelowThree", {3.0, -1e-15}, 2.0},
+                                           BiasCase{"TwoAndAHalf", {2.5, 0.0}, 2.0},
+                                           BiasCase{"MinusTwoAndAHalf", {-2.5, 0.0}, -2.0},
+                                           BiasCase{"MinusJustAboveMinusSeven", {-7.0, 1e-25}, -7.0},
+                                           BiasCase{"BiasTooSmallToReachTheInteger", {-7.0, 1e-24}, -6.0},
+                                           BiasCase{"LargeWithFraction", {1e17, 0.75}, 1e17},
+                                           BiasCase{"BelowOne", {0.999, 0.0}, 0.0}, BiasCase{"Zero", {0.0, 0.0}, 0.0}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(DDSquareRoot, IsZeroForAValueThatIsNotPositive) {
     EXPECT_EQ(DD::squareRoot({0.0, 0.0}), (DD{0.0, 0.0}));

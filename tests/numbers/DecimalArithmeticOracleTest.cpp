@@ -61,8 +61,8 @@ TEST_P(DecimalOracle, AgreesWithTheReferenceTable) {
     int checked = 0;
     for (const OracleCase& c : cases) {
         if (c.op != GetParam()) continue;
-        SCOPED_TRACE("decimal_arith.txt line " + std::to_string(c.line) + ": " + c.op + " " +
-                     decimalText(c.x) + " " + decimalText(c.y));
+        SCOPED_TRACE("decimal_arith.txt line " + std::to_string(c.line) + ": " + c.op + " " + decimalText(c.x) + " " +
+                     decimalText(c.y));
         ASSERT_TRUE(c.x.isNormal());
         ASSERT_TRUE(c.y.isNormal());
         const DecimalFloat::Rounded r = compute(c.op, c.x, c.y);
@@ -101,8 +101,7 @@ TEST_P(DecimalOracle, SwappedOperandsGiveTheMirroredResult) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DecimalOracle,
-                         ::testing::Values("add", "subtract", "multiply", "divide"),
+INSTANTIATE_TEST_SUITE_P(Table, DecimalOracle, ::testing::Values("add", "subtract", "multiply", "divide"),
                          [](const auto& info) { return info.param; });
 
 } // namespace

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         NormalizeCase{"WideMagnitude", false, kTwoTo100, 0, "1267650600e30", false},
         NormalizeCase{"WidestMagnitude", false, ~static_cast<UInt128>(0), -38, "3402823669e0", false},
         NormalizeCase{"HugeExponentClamps", false, 1, std::numeric_limits<std::int64_t>::max(), "9999999999e99", true},
-        NormalizeCase{"HugeNegativeExponentIsZero", true, ~static_cast<UInt128>(0), std::numeric_limits<std::int64_t>::min(), "0", false}),
+        NormalizeCase{"HugeNegativeExponentIsZero", true, ~static_cast<UInt128>(0),
+                      std::numeric_limits<std::int64_t>::min(), "0", false}),
     [](const auto& info) { return info.param.name; });
 
 struct BinaryCase {
@@ -137,8 +138,16 @@ TEST(DecimalFloatArithmetic, OperandsOutsideTheNormalFormAreNormalisedFirst) {
     for (const DecimalFloat& x : odd) {
         for (const DecimalFloat& y : odd) {
             SCOPED_TRACE(decimalText(x) + " " + decimalText(y));
-            const DecimalFloat nx = DecimalFloat::normalize(x.negative, x.mantissa, x.exponent == std::numeric_limits<std::int64_t>::min() ? x.exponent : x.exponent - 9).value;
-            const DecimalFloat ny = DecimalFloat::normalize(y.negative, y.mantissa, y.exponent == std::numeric_limits<std::int64_t>::min() ? y.exponent : y.exponent - 9).value;
+            const DecimalFloat nx =
+                DecimalFloat::normalize(x.negative, x.mantissa,
+                                        x.exponent == std::numeric_limits<std::int64_t>::min() ? x.exponent
+                                                                                               : x.exponent - 9)
+                    .value;
+            const DecimalFloat ny =
+                DecimalFloat::normalize(y.negative, y.mantissa,
+                                        y.exponent == std::numeric_limits<std::int64_t>::min() ? y.exponent
+                                                                                               : y.exponent - 9)
+                    .value;
             EXPECT_EQ(DecimalFloat::add(x, y), DecimalFloat::add(nx, ny));
             EXPECT_EQ(DecimalFloat::multiply(x, y), DecimalFloat::multiply(nx, ny));
             if (!ny.isZero()) {
@@ -148,7 +157,11 @@ TEST(DecimalFloatArithmetic, OperandsOutsideTheNormalFormAreNormalisedFirst) {
             EXPECT_TRUE(DecimalFloat::multiply(x, y).value.isNormal());
         }
         SCOPED_TRACE(decimalText(x));
-        const DecimalFloat nx = DecimalFloat::normalize(x.negative, x.mantissa, x.exponent == std::numeric_limits<std::int64_t>::min() ? x.exponent : x.exponent - 9).value;
+        const DecimalFloat nx =
+            DecimalFloat::normalize(x.negative, x.mantissa,
+                                    x.exponent == std::numeric_limits<std::int64_t>::min() ? x.exponent
+                                                                                           : x.exponent - 9)
+                .value;
         EXPECT_EQ(DecimalFloat::integerMagnitude(x), DecimalFloat::integerMagnitude(nx));
         EXPECT_EQ(DecimalFloat::truncated(x), DecimalFloat::truncated(nx));
         EXPECT_EQ(DecimalFloat::fractionPart(x), DecimalFloat::fractionPart(nx));
@@ -171,17 +184,16 @@ TEST_P(Compare, OrdersByValue) {
     EXPECT_EQ(DecimalFloat::compare(dec(c.y), dec(c.x)), -c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Compare,
-    ::testing::Values(CompareCase{"ZeroAboveANegative", "0", "-1000000000e-99", 1},
-                      CompareCase{"ZeroBelowAPositive", "0", "1000000000e-99", -1},
-                      CompareCase{"ZeroEqualsZero", "0", "0", 0},
-                      CompareCase{"SignsFirst", "-9999999999e99", "1000000000e-99", -1},
-                      CompareCase{"ExponentsBeforeMantissas", "1000000000e1", "9999999999e0", 1},
-                      CompareCase{"MantissasLast", "1234567891e3", "1234567890e3", 1},
-                      CompareCase{"NegativesReversed", "-1000000000e1", "-9999999999e0", -1},
-                      CompareCase{"EqualValues", "-3141592654e0", "-3141592654e0", 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Compare,
+                         ::testing::Values(CompareCase{"ZeroAboveANegative", "0", "-1000000000e-99", 1},
+                                           CompareCase{"ZeroBelowAPositive", "0", "1000000000e-99", -1},
+                                           CompareCase{"ZeroEqualsZero", "0", "0", 0},
+                                           CompareCase{"SignsFirst", "-9999999999e99", "1000000000e-99", -1},
+                                           CompareCase{"ExponentsBeforeMantissas", "1000000000e1", "9999999999e0", 1},
+                                           CompareCase{"MantissasLast", "1234567891e3", "1234567890e3", 1},
+                                           CompareCase{"NegativesReversed", "-1000000000e1", "-9999999999e0", -1},
+                                           CompareCase{"EqualValues", "-3141592654e0", "-3141592654e0", 0}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(DecimalFloatCompare, AgreesWithSubtraction) {
     // Independent check over random pairs: the sign of x - y, where the
@@ -220,16 +232,15 @@ TEST_P(Parts, SplitsIntoIntegerAndFraction) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Parts,
-    ::testing::Values(
-        PartsCase{"MinusSevenPointNine", "-7900000000e0", 7, "-7000000000e0", "-9000000000e-1"},
-        PartsCase{"MinusTwoPointSevenFive", "-2750000000e0", 2, "-2000000000e0", "-7500000000e-1"},
-        PartsCase{"WholeNumber", "1230000000e2", 123, "1230000000e2", "0"},
-        PartsCase{"BelowOne", "5000000000e-1", 0, "0", "5000000000e-1"},
-        PartsCase{"Zero", "0", 0, "0", "0"},
-        PartsCase{"AllDigitsWhole", "1234567891e9", 1'234'567'891, "1234567891e9", "0"},
-        PartsCase{"SmallestFraction", "1000000001e8", 100'000'000, "1000000000e8", "1000000000e-1"},
-        PartsCase{"LargestWithAnInteger", "9999999999e17", 999'999'999'900'000'000, "9999999999e17", "0"},
-        PartsCase{"TooLargeForAnInteger", "1000000000e18", std::nullopt, "1000000000e18", "0"}),
+    ::testing::Values(PartsCase{"MinusSevenPointNine", "-7900000000e0", 7, "-7000000000e0", "-9000000000e-1"},
+                      PartsCase{"MinusTwoPointSevenFive", "-2750000000e0", 2, "-2000000000e0", "-7500000000e-1"},
+                      PartsCase{"WholeNumber", "1230000000e2", 123, "1230000000e2", "0"},
+                      PartsCase{"BelowOne", "5000000000e-1", 0, "0", "5000000000e-1"},
+                      PartsCase{"Zero", "0", 0, "0", "0"},
+                      PartsCase{"AllDigitsWhole", "1234567891e9", 1'234'567'891, "1234567891e9", "0"},
+                      PartsCase{"SmallestFraction", "1000000001e8", 100'000'000, "1000000000e8", "1000000000e-1"},
+                      PartsCase{"LargestWithAnInteger", "9999999999e17", 999'999'999'900'000'000, "9999999999e17", "0"},
+                      PartsCase{"TooLargeForAnInteger", "1000000000e18", std::nullopt, "1000000000e18", "0"}),
     [](const auto& info) { return info.param.name; });
 
 struct RoundDigitsCase {
@@ -273,8 +284,8 @@ TEST(DecimalFloatConstants, HaveTheirValues) {
 
 TEST(DecimalDigits, DivisionByPowersOfTenIsExact) {
     std::mt19937_64 rng(11);
-    std::vector<std::uint64_t> values = {0, 1, 9, 10, 99, ~0ULL, ~0ULL - 1, 10'000'000'000'000'000'000ULL,
-                                         9'999'999'999'999'999'999ULL};
+    std::vector<std::uint64_t> values = {
+        0, 1, 9, 10, 99, ~0ULL, ~0ULL - 1, 10'000'000'000'000'000'000ULL, 9'999'999'999'999'999'999ULL};
     for (int i = 0; i < 20000; ++i) values.push_back(rng() >> (rng() % 64));
     for (std::uint64_t v : values) {
         ASSERT_EQ(digits::digits64(v), v == 0 ? 0 : static_cast<int>(std::to_string(v).size())) << v;

@@ -46,9 +46,7 @@ std::string render(const DisplayCells& cells) {
     return s;
 }
 
-std::string testDataPath(const std::string& name) {
-    return std::string(VEXOR_TEST_DATA_DIR) + "/" + name;
-}
+std::string testDataPath(const std::string& name) { return std::string(VEXOR_TEST_DATA_DIR) + "/" + name; }
 
 int forEachTableLine(const std::string& name, const std::function<void(std::istringstream& fields)>& check) {
     std::ifstream in(testDataPath(name));

@@ -41,9 +41,9 @@ std::vector<FormatCase> readCases(const std::string& file) {
         int swapped = 0;
         fields >> c.formatName >> c.places >> swapped >> c.number;
         c.swapped = swapped != 0;
-        c.format = c.formatName == "sci" ? DecimalFloat::Format::sci
-                 : c.formatName == "eng" ? DecimalFloat::Format::eng
-                                         : DecimalFloat::Format::fix;
+        c.format = c.formatName == "sci"   ? DecimalFloat::Format::sci
+                   : c.formatName == "eng" ? DecimalFloat::Format::eng
+                                           : DecimalFloat::Format::fix;
         const std::size_t open = line.find('"');
         const std::size_t close = line.rfind('"');
         c.expected = line.substr(open + 1, close - open - 1);
@@ -80,8 +80,7 @@ TEST_P(DisplayFormatTable, SwappedMarksDifferOnlyInTheirMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DisplayFormatTable,
-                         ::testing::Values("display_format.txt", "display_format_random.txt"),
-                         [](const auto& info) {
+                         ::testing::Values("display_format.txt", "display_format_random.txt"), [](const auto& info) {
                              return info.param == "display_format.txt" ? std::string("WorkedCases")
                                                                        : std::string("RandomCases");
                          });

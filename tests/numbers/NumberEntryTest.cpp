@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"Integer", entry("125"), "1250000000e2", false},
         EntryCase{"WithFraction", entry("12.5"), "1250000000e1", false},
         EntryCase{"LeadingPoint", entry(".5"), "5000000000e-1", false},
-        EntryCase{"TrailingPoint", entry("1."), "1000000000e0", false},
-        EntryCase{"Empty", entry(""), "0", false},
+        EntryCase{"TrailingPoint", entry("1."), "1000000000e0", false}, EntryCase{"Empty", entry(""), "0", false},
         EntryCase{"Negative", entry("3", true), "-3000000000e0", false},
         EntryCase{"NegativeZeroIsZero", entry("0.00", true), "0", false},
         EntryCase{"WithExponent", entry("2", false, "05"), "2000000000e5", false},
@@ -79,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CellsCase{"TrailingPoint", entry("12."), " 12.        "},
                       CellsCase{"NothingKeyedShowsZero", entry(""), " 0         "},
                       CellsCase{"ExponentCutsTheMantissaToSeven", entry("12345678.9", false, "05"), " 1,234,567. 05"},
-                      CellsCase{"ExponentKeepsSevenDigitsWithTheFraction", entry("1.23456789", false, "00"), " 1.234567 00"},
+                      CellsCase{"ExponentKeepsSevenDigitsWithTheFraction", entry("1.23456789", false, "00"),
+                                " 1.234567 00"},
                       CellsCase{"NegativeWithNegativeExponent", entry("12", true, "03", true), "-12     -03"}),
     [](const auto& info) { return info.param.name; });
 

@@ -77,7 +77,8 @@ TEST(DamagedDocument, EachDamageIsRefused) {
          [](std::string& t) { replaceMarker(t, R"("twice")", R"(1,"_0":2)"); }},
         // Lengths of the fixed arrays.
         {"RegistersShort", [](json& d) { d["registers"].erase(65); }, "registers: expected 66 entries, found 65"},
-        {"RegistersLong", [](json& d) { d["registers"].push_back(d["x"]); }, "registers: expected 66 entries, found 67"},
+        {"RegistersLong", [](json& d) { d["registers"].push_back(d["x"]); },
+         "registers: expected 66 entries, found 67"},
         {"NineFlags", [](json& d) { d["flags"].erase(9); }, "flags: expected 10 entries, found 9"},
         {"FourMatrices", [](json& d) { d["matrices"].erase(4); }, "matrices: expected 5 entries, found 4"},
         {"SixRombergEntries", [](json& d) { d["integrate"]["table"].erase(0); },
@@ -87,7 +88,9 @@ TEST(DamagedDocument, EachDamageIsRefused) {
          "matrices[3]: malformed matrix"},
         {"ElementMissing", [](json& d) { d["matrices"][0]["elements"].erase(3); }, "matrices[0]: malformed matrix"},
         {"RowsWithoutColumns",
-         [](json& d) { d["matrices"][1] = {{"rows", 2}, {"columns", 0}, {"elements", json::array()}}; },
+         [](json& d) {
+             d["matrices"][1] = {{"rows", 2}, {"columns", 0}, {"elements", json::array()}};
+         },
          "matrices[1]: malformed matrix"},
         {"SixtyFiveRows",
          [](json& d) {
@@ -96,14 +99,29 @@ TEST(DamagedDocument, EachDamageIsRefused) {
          },
          "matrices[1]: malformed matrix"},
         {"PivotsOnARowVector", [](json& d) { d["matrices"][3]["pivots"] = {0}; }, "matrices[3]: malformed matrix"},
-        {"PivotOutsideTheMatrix", [](json& d) { d["matrices"][0]["pivots"] = {1, 2}; }, "matrices[0]: malformed matrix"},
+        {"PivotOutsideTheMatrix",
+         [](json& d) {
+             d["matrices"][0]["pivots"] = {1, 2};
+         },
+         "matrices[0]: malformed matrix"},
         {"ElementNotNormal", [](json& d) { d["matrices"][0]["elements"][2]["mantissa"] = 60; },
          "matrices[0].elements[2]: number not in normal form"},
         // Matrix numbers.
-        {"DescriptorOfAMatrixF", [](json& d) { d["x"] = {{"matrix", {{"_0", 5}}}}; }, "x: no such matrix"},
-        {"NegativeDescriptorInARegister", [](json& d) { d["registers"][3] = {{"matrix", {{"_0", -1}}}}; },
+        {"DescriptorOfAMatrixF",
+         [](json& d) {
+             d["x"] = {{"matrix", {{"_0", 5}}}};
+         },
+         "x: no such matrix"},
+        {"NegativeDescriptorInARegister",
+         [](json& d) {
+             d["registers"][3] = {{"matrix", {{"_0", -1}}}};
+         },
          "registers[3]: no such matrix"},
-        {"DescriptorInI", [](json& d) { d["indexRegister"] = {{"matrix", {{"_0", 7}}}}; }, "indexRegister: no such matrix"},
+        {"DescriptorInI",
+         [](json& d) {
+             d["indexRegister"] = {{"matrix", {{"_0", 7}}}};
+         },
+         "indexRegister: no such matrix"},
         {"ResultMatrixF", [](json& d) { d["resultMatrix"] = 5; }, "resultMatrix: no such matrix"},
         // Counts and modes.
         {"NoDataRegisters", [](json& d) { d["dataRegisters"] = 0; }, "dataRegisters: out of range"},
@@ -125,7 +143,8 @@ TEST(DamagedDocument, EachDamageIsRefused) {
         {"ExponentMinusHundred", [](json& d) { d["yi"] = number(true, 1'000'000'000, -100); },
          "yi: number not in normal form"},
         {"NegativeZero", [](json& d) { d["ti"] = number(true, 0, 0); }, "ti: number not in normal form"},
-        {"ZeroWithAnExponent", [](json& d) { d["y"] = numberValue(number(false, 0, 5)); }, "y: number not in normal form"},
+        {"ZeroWithAnExponent", [](json& d) { d["y"] = numberValue(number(false, 0, 5)); },
+         "y: number not in normal form"},
         {"HugeMantissa", [](json& d) { d["z"] = numberValue(number(false, 18'446'744'073'709'551'615ULL, 0)); },
          "z: number not in normal form"},
         {"SolveSampleNotNormal", [](json& d) { d["solve"]["far"]["exponent"] = 120; },
@@ -174,9 +193,15 @@ TEST(DamagedDocument, EachDamageIsRefused) {
         {"NegativePc", [](json& d) { d["pc"] = -1; }, "pc: outside the program"},
         {"ReturnLineBeyondMemory", [](json& d) { d["returnStack"] = {450}; },
          "returnStack[0]: line outside the program"},
-        {"ReturnLineTwoPastTheEnd", [](json& d) { d["returnStack"] = {3, 44}; },
+        {"ReturnLineTwoPastTheEnd",
+         [](json& d) {
+             d["returnStack"] = {3, 44};
+         },
          "returnStack[1]: line outside the program"},
-        {"ReturnLineMinusThree", [](json& d) { d["returnStack"] = {1, -3}; },
+        {"ReturnLineMinusThree",
+         [](json& d) {
+             d["returnStack"] = {1, -3};
+         },
          "returnStack[1]: line outside the program"},
         {"EightPendingReturns", [](json& d) { d["returnStack"] = {1, 2, 3, 4, -1, 5, 6, 7, 8}; },
          "returnStack: more than seven pending returns"},
@@ -212,7 +237,10 @@ TEST(DamagedDocument, EachDamageIsRefused) {
         {"AwaitingThree", [](json& d) { d["integrate"]["awaiting"] = 3; }, "integrate.awaiting: out of range"},
         {"LevelTen", [](json& d) { d["integrate"]["level"] = 10; }, "integrate.level: out of range"},
         // Keys, the number being keyed and the temporary display.
-        {"OnInEntryKeys", [](json& d) { d["entryKeys"] = {"shiftF", "on"}; },
+        {"OnInEntryKeys",
+         [](json& d) {
+             d["entryKeys"] = {"shiftF", "on"};
+         },
          "entryKeys[1]: ON is never part of a key sequence"},
         {"TwoPoints", [](json& d) { d["entry"]["mantissa"] = "1.2.3"; },
          "entry.mantissa: more than ten digits or one point"},
@@ -221,16 +249,30 @@ TEST(DamagedDocument, EachDamageIsRefused) {
         {"LetterKeyed", [](json& d) { d["entry"]["mantissa"] = "1e5"; }, "entry.mantissa: not digits and a point"},
         {"OneDigitExponent", [](json& d) { d["entry"]["exponent"] = "7"; }, "entry.exponent: not two digits"},
         {"SignedExponent", [](json& d) { d["entry"]["exponent"] = "-7"; }, "entry.exponent: not two digits"},
-        {"ElevenCharacterText", [](json& d) { d["transient"] = {{"text", {{"_0", "12345678901"}}}}; },
+        {"ElevenCharacterText",
+         [](json& d) {
+             d["transient"] = {{"text", {{"_0", "12345678901"}}}};
+         },
          "transient: text longer than the display"},
-        {"TransientLineBeyond", [](json& d) { d["transient"] = {{"line", {{"_0", 45}}}}; },
+        {"TransientLineBeyond",
+         [](json& d) {
+             d["transient"] = {{"line", {{"_0", 45}}}};
+         },
          "transient: line outside the program"},
-        {"ElementOfMatrixF", [](json& d) { d["transient"] = {{"element", {{"_0", 5}, {"_1", 1}, {"_2", 1}}}}; },
+        {"ElementOfMatrixF",
+         [](json& d) {
+             d["transient"] = {{"element", {{"_0", 5}, {"_1", 1}, {"_2", 1}}}};
+         },
          "transient: no such matrix element"},
-        {"ElementRowZero", [](json& d) { d["transient"] = {{"element", {{"_0", 0}, {"_1", 0}, {"_2", 1}}}}; },
+        {"ElementRowZero",
+         [](json& d) {
+             d["transient"] = {{"element", {{"_0", 0}, {"_1", 0}, {"_2", 1}}}};
+         },
          "transient: no such matrix element"},
         {"DescriptorOfSixtyFiveRows",
-         [](json& d) { d["transient"] = {{"descriptor", {{"_0", 0}, {"_1", 65}, {"_2", 1}, {"_3", false}}}}; },
+         [](json& d) {
+             d["transient"] = {{"descriptor", {{"_0", 0}, {"_1", 65}, {"_2", 1}, {"_3", false}}}};
+         },
          "transient: no such matrix"},
     };
     const json sound = soundDocument();
@@ -271,7 +313,10 @@ std::vector<EdgeRow> edgeRows() {
              for (auto& m : d["matrices"]) m = {{"rows", 0}, {"columns", 0}, {"elements", json::array()}};
          }},
         {"PcTwoPastTheEnd", [](json& d) { d["pc"] = 44; }},
-        {"ReturnLineOnePastTheLastLine", [](json& d) { d["returnStack"] = {43, -1, -2, 0}; }},
+        {"ReturnLineOnePastTheLastLine",
+         [](json& d) {
+             d["returnStack"] = {43, -1, -2, 0};
+         }},
         {"LabelsOnTheLastLineResumingOnePastIt",
          [](json& d) {
              d["solve"]["line"] = 42;
@@ -284,10 +329,15 @@ std::vector<EdgeRow> edgeRows() {
         {"ErrorEleven", [](json& d) { d["error"] = 11; }},
         {"TenDigitsKeyedWithAPoint", [](json& d) { d["entry"]["mantissa"] = "0123456789."; }},
         {"EmptyExponent", [](json& d) { d["entry"].erase("exponent"); }},
-        {"TenCharacterText", [](json& d) { d["transient"] = {{"text", {{"_0", "1234567890"}}}}; }},
+        {"TenCharacterText",
+         [](json& d) {
+             d["transient"] = {{"text", {{"_0", "1234567890"}}}};
+         }},
         {"ExtendedExponentWideButBounded", [](json& d) { d["integrate"]["count"]["exponent"] = -9999; }},
         {"SixtyFourBySixtyFourDescriptor",
-         [](json& d) { d["transient"] = {{"descriptor", {{"_0", 4}, {"_1", 64}, {"_2", 64}, {"_3", false}}}}; }},
+         [](json& d) {
+             d["transient"] = {{"descriptor", {{"_0", 4}, {"_1", 64}, {"_2", 64}, {"_3", false}}}};
+         }},
     };
 }
 

@@ -16,14 +16,13 @@ using test::refusal;
 
 // An object with one key that is not a payload key is an enumeration with
 // payloads ({"number":{...}}); its key is a case name, not a field.
-bool isCaseObject(const json& j) {
-    return j.is_object() && j.size() == 1 && j.begin().key().front() != '_';
-}
+bool isCaseObject(const json& j) { return j.is_object() && j.size() == 1 && j.begin().key().front() != '_'; }
 
 std::string child(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
 
 // Visits every value of the document with its path, as the decoder names it.
-void walk(const json& j, const std::string& path, const std::function<void(const json::json_pointer&, const std::string&)>& visit,
+void walk(const json& j, const std::string& path,
+          const std::function<void(const json::json_pointer&, const std::string&)>& visit,
           const json::json_pointer& pointer = json::json_pointer()) {
     visit(pointer, path);
     if (j.is_object()) {
@@ -53,7 +52,8 @@ TEST(DecodeSteps, EveryKeyRemovedInTurn) {
         const std::string message = refusal(doc.dump());
         const std::string parentPath = path.size() > key.size() ? path.substr(0, path.size() - key.size() - 1) : "";
         if (isCaseObject(parent)) {
-            EXPECT_EQ(message, (parentPath.empty() ? "document" : parentPath) + ": Invalid number of keys found, expected one.");
+            EXPECT_EQ(message,
+                      (parentPath.empty() ? "document" : parentPath) + ": Invalid number of keys found, expected one.");
         } else if (message == test::kDecoded) {
             optionalKeys.insert(key);
             EXPECT_EQ(json::parse(encodeState(decodeState(doc.dump()))), doc);
@@ -67,8 +67,9 @@ TEST(DecodeSteps, EveryKeyRemovedInTurn) {
         EXPECT_TRUE(visited.count(deep)) << deep;
     }
     // "_0" and "_1": the optional operands of gto, stoElement, display, sto ...
-    const std::set<std::string> expected{"solve", "integrate", "fAfterPrefix", "error",  "transient", "heldAction",
-                                         "wakingWithOn", "exponent", "pivots", "_0", "_1"};
+    const std::set<std::string> expected{"solve",      "integrate",    "fAfterPrefix", "error",  "transient",
+                                         "heldAction", "wakingWithOn", "exponent",     "pivots", "_0",
+                                         "_1"};
     EXPECT_EQ(optionalKeys, expected);
 }
 
@@ -92,8 +93,8 @@ TEST(DecodeSteps, EveryValueOfTheWrongTypeInTurn) {
         SCOPED_TRACE(path);
         EXPECT_EQ(refusal(doc.dump()).rfind(path + ": ", 0), 0u) << refusal(doc.dump());
     });
-    for (const char* deep : {"integrate.table[6]", "registers[65].number._0.mantissa", "program[41].op.inverseHyperbolic._0",
-                             "flags[9]", "returnStack[2]", "entryKeys[1]"}) {
+    for (const char* deep : {"integrate.table[6]", "registers[65].number._0.mantissa",
+                             "program[41].op.inverseHyperbolic._0", "flags[9]", "returnStack[2]", "entryKeys[1]"}) {
         EXPECT_TRUE(visited.count(deep)) << deep;
     }
 }

@@ -11,9 +11,9 @@ namespace vexor {
 namespace {
 
 using nlohmann::json;
-using test::refusal;
 using nlohmann::ordered_json;
 using test::number;
+using test::refusal;
 
 constexpr const char* kOneKey = "Invalid number of keys found, expected one.";
 
@@ -87,19 +87,35 @@ struct FormRow {
 TEST(DecodeState, WrongFormsAreRefusedWithThePlaceNamed) {
     const json zero = json::parse(R"({"negative":false,"mantissa":0,"exponent":0})");
     const FormRow rows[] = {
-        {"ValueWithTwoCases", [&](json& d) { d["x"] = {{"number", {{"_0", zero}}}, {"matrix", {{"_0", 1}}}}; },
+        {"ValueWithTwoCases",
+         [&](json& d) {
+             d["x"] = {{"number", {{"_0", zero}}}, {"matrix", {{"_0", 1}}}};
+         },
          std::string("x: ") + kOneKey},
         {"ValueWithNoCase", [](json& d) { d["y"] = json::object(); }, std::string("y: ") + kOneKey},
-        {"OperationWithTwoCases", [](json& d) { d["program"] = json::parse(R"([{"op":{"dot":{},"eex":{}},"user":false}])"); },
+        {"OperationWithTwoCases",
+         [](json& d) { d["program"] = json::parse(R"([{"op":{"dot":{},"eex":{}},"user":false}])"); },
          std::string("program[0].op: ") + kOneKey},
         {"RegisterWithNoCase",
          [](json& d) { d["program"] = json::parse(R"([{"op":{"sto":{"_0":{}}},"user":false}])"); },
          std::string("program[0].op.sto._0: ") + kOneKey},
         {"TransientWithTwoCases", [](json& d) { d["transient"] = json::parse(R"({"imaginary":{},"line":{"_0":1}})"); },
          std::string("transient: ") + kOneKey},
-        {"UnknownValueCase", [&](json& d) { d["x"] = {{"numbr", {{"_0", zero}}}}; }, "x: unknown case name \"numbr\""},
-        {"PayloadWithoutItsKey", [&](json& d) { d["x"] = {{"number", zero}}; }, "x.number._0: missing"},
-        {"CaseValueNotAnObject", [](json& d) { d["lastX"] = {{"matrix", 1}}; }, "lastX.matrix: expected an object"},
+        {"UnknownValueCase",
+         [&](json& d) {
+             d["x"] = {{"numbr", {{"_0", zero}}}};
+         },
+         "x: unknown case name \"numbr\""},
+        {"PayloadWithoutItsKey",
+         [&](json& d) {
+             d["x"] = {{"number", zero}};
+         },
+         "x.number._0: missing"},
+        {"CaseValueNotAnObject",
+         [](json& d) {
+             d["lastX"] = {{"matrix", 1}};
+         },
+         "lastX.matrix: expected an object"},
         {"ValueAsArray", [](json& d) { d["t"] = json::array(); }, "t: expected an object"},
         {"MissingMantissa", [](json& d) { d["registers"][5]["number"]["_0"].erase("mantissa"); },
          "registers[5].number._0.mantissa: missing"},
@@ -118,7 +134,11 @@ TEST(DecodeState, WrongFormsAreRefusedWithThePlaceNamed) {
         {"NumberForABool", [](json& d) { d["flags"][3] = 0; }, "flags[3]: expected true or false"},
         {"UnknownTrigMode", [](json& d) { d["trigMode"] = "Degrees"; }, "trigMode: unknown case name \"Degrees\""},
         {"UnknownFormat", [](json& d) { d["format"] = "fixed"; }, "format: unknown case name \"fixed\""},
-        {"UnknownKeyName", [](json& d) { d["entryKeys"] = {"d1", "plus"}; }, "entryKeys[1]: unknown case name \"plus\""},
+        {"UnknownKeyName",
+         [](json& d) {
+             d["entryKeys"] = {"d1", "plus"};
+         },
+         "entryKeys[1]: unknown case name \"plus\""},
         {"KeyAsNumber", [](json& d) { d["entryKeys"] = {36}; }, "entryKeys[0]: expected a case name"},
         {"UnknownHeldAction", [](json& d) { d["heldAction"] = "walk"; }, "heldAction: unknown case name \"walk\""},
         {"UnknownFunction",

@@ -1,8 +1,8 @@
 // Reading a document only from a regular file within the bound, and replacing
 // one atomically with its permissions and links kept.
 
-#include "ScratchFolder.h"
 #include "persistence/DocumentFile.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,26 +36,34 @@ TEST_P(ReadingRefuses, WithTheReason) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Document, ReadingRefuses,
-    ::testing::Values(
-        UnreadableCase{"Directory", [](const ScratchFolder&, const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); },
-                       "is a directory"},
-        UnreadableCase{"FifoWithoutWriter",
-                       [](const ScratchFolder&, const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a FIFO"},
-        UnreadableCase{"LinkToDevZero",
-                       [](const ScratchFolder&, const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
-                       "is a character device"},
-        UnreadableCase{"OneByteOverTheBound",
-                       [](const ScratchFolder&, const std::string& p) { test::writeWholeFile(p, std::string(65, ' ')); },
-                       "larger than"},
-        UnreadableCase{"LinkToAFolder",
-                       [](const ScratchFolder& f, const std::string& p) {
-                           ASSERT_EQ(::mkdir(f.file("inner").c_str(), 0700), 0);
-                           ASSERT_EQ(::symlink("inner", p.c_str()), 0);
-                       },
-                       "is a directory"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Document, ReadingRefuses,
+                         ::testing::Values(UnreadableCase{"Directory",
+                                                          [](const ScratchFolder&, const std::string& p) {
+                                                              ASSERT_EQ(::mkdir(p.c_str(), 0700), 0);
+                                                          },
+                                                          "is a directory"},
+                                           UnreadableCase{"FifoWithoutWriter",
+                                                          [](const ScratchFolder&, const std::string& p) {
+                                                              ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                                                          },
+                                                          "is a FIFO"},
+                                           UnreadableCase{"LinkToDevZero",
+                                                          [](const ScratchFolder&, const std::string& p) {
+                                                              ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0);
+                                                          },
+                                                          "is a character device"},
+                                           UnreadableCase{"OneByteOverTheBound",
+                                                          [](const ScratchFolder&, const std::string& p) {
+                                                              test::writeWholeFile(p, std::string(65, ' '));
+                                                          },
+                                                          "larger than"},
+                                           UnreadableCase{"LinkToAFolder",
+                                                          [](const ScratchFolder& f, const std::string& p) {
+                                                              ASSERT_EQ(::mkdir(f.file("inner").c_str(), 0700), 0);
+                                                              ASSERT_EQ(::symlink("inner", p.c_str()), 0);
+                                                          },
+                                                          "is a directory"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadingDocument, MissingGivesNothingAndALinkIsFollowed) {
     ScratchFolder folder;
@@ -90,9 +98,10 @@ TEST_P(WritingKeepsMode, OfTheFileItReplaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Document, WritingKeepsMode, ::testing::Values(0600u, 0640u, 0664u, 0400u),
-                         [](const auto& info) { return "Mode0" + std::to_string(info.param / 64) +
-                                                       std::to_string(info.param / 8 % 8) +
-                                                       std::to_string(info.param % 8); });
+                         [](const auto& info) {
+                             return "Mode0" + std::to_string(info.param / 64) + std::to_string(info.param / 8 % 8) +
+                                    std::to_string(info.param % 8);
+                         });
 
 TEST(WritingDocument, GoesThroughLinksToTheTarget) {
     ScratchFolder folder;
@@ -146,39 +155,39 @@ TEST_P(WritingFails, WithTheReasonAndLeavesEverythingAsItWas) {
     EXPECT_EQ(folder.entries(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Document, WritingFails,
-    ::testing::Values(
-        // Tests may run as root, where permissions stop nothing: a folder that
-        // is a regular file stops everyone.
-        UnwritableCase{"FolderIsAFile",
-                       [](const ScratchFolder& f) {
-                           test::writeWholeFile(f.file("plain"), "x");
-                           return f.file("plain/doc.json");
-                       },
-                       "Not a directory"},
-        UnwritableCase{"TargetIsAFolder",
-                       [](const ScratchFolder& f) {
-                           ::mkdir(f.file("doc.json").c_str(), 0700);
-                           return f.file("doc.json");
-                       },
-                       "is a directory"},
-        UnwritableCase{"TargetIsAFifo",
-                       [](const ScratchFolder& f) {
-                           ::mkfifo(f.file("doc.json").c_str(), 0600);
-                           return f.file("doc.json");
-                       },
-                       "is a FIFO"},
-        UnwritableCase{"LinkLoop",
-                       [](const ScratchFolder& f) {
-                           ::symlink("b", f.file("a").c_str());
-                           ::symlink("a", f.file("b").c_str());
-                           return f.file("a");
-                       },
-                       "Too many levels"},
-        UnwritableCase{"ProcFileSystem", [](const ScratchFolder&) { return std::string("/proc/vexor/doc.json"); },
-                       "/proc/vexor/doc.json"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Document, WritingFails,
+                         ::testing::Values(
+                             // Tests may run as root, where permissions stop nothing: a folder that
+                             // is a regular file stops everyone.
+                             UnwritableCase{"FolderIsAFile",
+                                            [](const ScratchFolder& f) {
+                                                test::writeWholeFile(f.file("plain"), "x");
+                                                return f.file("plain/doc.json");
+                                            },
+                                            "Not a directory"},
+                             UnwritableCase{"TargetIsAFolder",
+                                            [](const ScratchFolder& f) {
+                                                ::mkdir(f.file("doc.json").c_str(), 0700);
+                                                return f.file("doc.json");
+                                            },
+                                            "is a directory"},
+                             UnwritableCase{"TargetIsAFifo",
+                                            [](const ScratchFolder& f) {
+                                                ::mkfifo(f.file("doc.json").c_str(), 0600);
+                                                return f.file("doc.json");
+                                            },
+                                            "is a FIFO"},
+                             UnwritableCase{"LinkLoop",
+                                            [](const ScratchFolder& f) {
+                                                ::symlink("b", f.file("a").c_str());
+                                                ::symlink("a", f.file("b").c_str());
+                                                return f.file("a");
+                                            },
+                                            "Too many levels"},
+                             UnwritableCase{"ProcFileSystem",
+                                            [](const ScratchFolder&) { return std::string("/proc/vexor/doc.json"); },
+                                            "/proc/vexor/doc.json"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vexor

@@ -26,8 +26,8 @@ TEST(EncodeState, NewCalculatorIsTheDocumentOfTheDefaults) {
         R"({"x":)" + value + R"(,"y":)" + value + R"(,"z":)" + value + R"(,"t":)" + value + R"(,"lastX":)" + value +
         R"(,"xi":)" + zero + R"(,"yi":)" + zero + R"(,"zi":)" + zero + R"(,"ti":)" + zero + R"(,"lastXi":)" + zero +
         R"(,"registers":[)" + repeated(value, 66) + R"(],"indexRegister":)" + value +
-        R"(,"dataRegisters":19,"matrices":[)" + repeated(matrix, 5) +
-        R"(],"resultMatrix":0,"flags":[)" + repeated("false", 10) +
+        R"(,"dataRegisters":19,"matrices":[)" + repeated(matrix, 5) + R"(],"resultMatrix":0,"flags":[)" +
+        repeated("false", 10) +
         R"(],"trigMode":"degrees","format":"fix","places":4,"userMode":false,"randomSeed":0,"program":[],"pc":0,)"
         R"("returnStack":[],"programMode":false,"running":false,"pausing":false,"entryKeys":[],"entering":false,)"
         R"("entry":{"mantissa":"","negative":false,"exponentNegative":false},"liftEnabled":true,)"
@@ -100,7 +100,8 @@ TEST(EncodeState, FormsOfValuesOperationsAndOptionals) {
         {"FunctionByCaseName", withLine(Op::Fn{Fn::int_}), R"({"op":{"fn":{"_0":"int"}},"user":false})"},
         {"DisplayWithoutPlaces", withLine(Op::Display{DecimalFloat::Format::eng, std::nullopt}),
          R"({"op":{"display":{"_0":"eng"}},"user":false})"},
-        {"DimRegisters", withLine(Op::Dim{Dimension::Registers{}}), R"({"op":{"dim":{"_0":{"registers":{}}}},"user":false})"},
+        {"DimRegisters", withLine(Op::Dim{Dimension::Registers{}}),
+         R"({"op":{"dim":{"_0":{"registers":{}}}},"user":false})"},
         {"NegativeMarkersStayPlainIntegers", withReturns({4, -1, 2, -2}, true, true), R"("returnStack":[4,-1,2,-2])"},
         {"UnsignedSeed", withFields(), R"("randomSeed":9876543210)"},
         {"ErrorZeroIsPresent", withFields(), R"("error":0,)"},
@@ -136,9 +137,11 @@ TEST(EncodeState, TransientCases) {
 
 TEST(EncodeState, MatrixWithPivotsAndIntegrationRecord) {
     Calculator c;
-    c.matrices[1] = Matrix{2, 2, {number(false, 1'000'000'000, 0), DecimalFloat::zero(), DecimalFloat::zero(),
-                                  number(false, 1'000'000'000, 0)},
-                           std::vector<int>{1, 1}};
+    c.matrices[1] = Matrix{
+        2,
+        2,
+        {number(false, 1'000'000'000, 0), DecimalFloat::zero(), DecimalFloat::zero(), number(false, 1'000'000'000, 0)},
+        std::vector<int>{1, 1}};
     c.integrate = IntegrateState{};
     c.integrate->table[6] = test::extended(true, 1'000'000'000'001ULL, -120);
     const std::string document = encodeState(c);

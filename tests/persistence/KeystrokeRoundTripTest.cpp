@@ -141,7 +141,9 @@ private:
     bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
     Key oneOf(std::initializer_list<Key> keys) { return keys.begin()[pick(0, static_cast<int>(keys.size()) - 1)]; }
 
-    Key digit() { return oneOf({Key::d0, Key::d1, Key::d2, Key::d3, Key::d4, Key::d5, Key::d6, Key::d7, Key::d8, Key::d9}); }
+    Key digit() {
+        return oneOf({Key::d0, Key::d1, Key::d2, Key::d3, Key::d4, Key::d5, Key::d6, Key::d7, Key::d8, Key::d9});
+    }
     // A label key: mostly one of a few (A, B, 0 and 1), so that SOLVE,
     // integration, GTO and GSB often find the label they name.
     Key labelKey() {
@@ -191,18 +193,20 @@ private:
     // The group of keys for one thing a user does.
     void group(CheckedSession& s) {
         switch (pick(0, 25)) {
-        case 0: case 1: number(s); break;
+        case 0:
+        case 1: number(s); break;
         case 2: s.stroke(Key::enter); break;
         case 3: s.stroke(oneOf({Key::add, Key::subtract, Key::multiply, Key::divide})); break;
         case 4:
-            s.stroke(oneOf({Key::sqrt, Key::ex, Key::tenx, Key::yx, Key::inv, Key::chs, Key::sin, Key::cos,
-                            Key::tan, Key::swap, Key::rollDown, Key::bsp}));
+            s.stroke(oneOf({Key::sqrt, Key::ex, Key::tenx, Key::yx, Key::inv, Key::chs, Key::sin, Key::cos, Key::tan,
+                            Key::swap, Key::rollDown, Key::bsp}));
             break;
         case 5:
             s.stroke(Key::shiftG);
             s.stroke(oneOf({Key::sqrt, Key::ex, Key::tenx, Key::chs, Key::enter, Key::bsp, Key::rollDown, Key::swap}));
             break;
-        case 6: case 25: // P/R: into or out of program mode
+        case 6:
+        case 25: // P/R: into or out of program mode
             s.strokes("shiftG rs");
             break;
         case 7: label(s); break;
@@ -215,8 +219,10 @@ private:
         case 11: s.stroke(Key::rs); break;
         case 12: s.stroke(Key::sst); break;
         case 13: s.strokes("shiftG sst"); break; // BST
-        case 14: case 15: deleteLines(s); break;
-        case 16: case 24: // SOLVE or integration of a label between two estimates
+        case 14:
+        case 15: deleteLines(s); break;
+        case 16:
+        case 24: // SOLVE or integration of a label between two estimates
             number(s);
             s.stroke(Key::enter);
             number(s);
@@ -240,9 +246,18 @@ private:
             break;
         case 19: // a little matrix work: DIM, MATRIX 0/1, STO/RCL of elements
             switch (pick(0, 3)) {
-            case 0: s.strokes("d2 enter d2 shiftF sin"); s.stroke(oneOf({Key::sqrt, Key::ex})); break;
-            case 1: s.strokes("shiftF chs"); s.stroke(oneOf({Key::d0, Key::d1})); break;
-            case 2: s.stroke(oneOf({Key::sto, Key::rcl})); s.stroke(oneOf({Key::sqrt, Key::ex})); break;
+            case 0:
+                s.strokes("d2 enter d2 shiftF sin");
+                s.stroke(oneOf({Key::sqrt, Key::ex}));
+                break;
+            case 1:
+                s.strokes("shiftF chs");
+                s.stroke(oneOf({Key::d0, Key::d1}));
+                break;
+            case 2:
+                s.stroke(oneOf({Key::sto, Key::rcl}));
+                s.stroke(oneOf({Key::sqrt, Key::ex}));
+                break;
             default: s.strokes("shiftF rcl"); break; // USER
             }
             break;
@@ -252,12 +267,18 @@ private:
             break;
         case 21: // flags, PSE, MEM
             switch (pick(0, 2)) {
-            case 0: s.stroke(Key::shiftG); s.stroke(oneOf({Key::d4, Key::d5, Key::d6})); s.stroke(digit()); break;
+            case 0:
+                s.stroke(Key::shiftG);
+                s.stroke(oneOf({Key::d4, Key::d5, Key::d6}));
+                s.stroke(digit());
+                break;
             case 1: s.strokes("shiftF rs"); break;
             default: s.strokes("shiftG rcl"); break;
             }
             break;
-        case 22: if (chance(0.2)) s.relaunch(); break;
+        case 22:
+            if (chance(0.2)) s.relaunch();
+            break;
         default: // ON now and then: off, and on again
             if (chance(0.1)) s.strokes("on on");
             break;
@@ -279,7 +300,8 @@ private:
         s.strokes("shiftG rs");
         for (int i = pick(1, 4); i > 0; --i) {
             switch (pick(0, 4)) {
-            case 0: case 1: deleteLines(s); break;
+            case 0:
+            case 1: deleteLines(s); break;
             case 2: s.strokes(chance(0.5) ? "sst" : "shiftG sst"); break;
             case 3: goToLine(s); break;
             default: number(s); break; // inserted lines

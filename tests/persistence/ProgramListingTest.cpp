@@ -29,13 +29,12 @@ TEST(ProgramListingWrite, GivesTheHeaderAndOneAlignedLinePerProgramLine) {
         {Op::Digit{7}, false},
         {Op::Fn{Fn::rtn}, false},
     };
-    EXPECT_EQ(writeListing(program),
-              "# Vexor program listing 1\n"
-              "001  42 21 11  LBL A\n"
-              "002u 44 11     STO A\n"
-              "003  44 20 .3  STO * .3\n"
-              "004  7         7\n"
-              "005  43 32     RTN\n");
+    EXPECT_EQ(writeListing(program), "# Vexor program listing 1\n"
+                                     "001  42 21 11  LBL A\n"
+                                     "002u 44 11     STO A\n"
+                                     "003  44 20 .3  STO * .3\n"
+                                     "004  7         7\n"
+                                     "005  43 32     RTN\n");
 }
 
 TEST(ProgramListingWrite, AnEmptyProgramIsTheHeaderAlone) {
@@ -60,16 +59,25 @@ TEST_P(ProgramListingGood, ReadsTheProgram) {
 }
 
 const GoodRow kGood[] = {
-    {"headerNumbersAndMnemonics", "# Vexor program listing 1\n001  42 21 11  LBL A\n002  43 32  RTN\n",
+    {"headerNumbersAndMnemonics",
+     "# Vexor program listing 1\n001  42 21 11  LBL A\n002  43 32  RTN\n",
      {{Op::Label{20}, false}, {Op::Fn{Fn::rtn}, false}}},
-    {"noHeaderNoNumbersNoMnemonics", "42 21 0\n2\n20\n", {{Op::Label{0}, false}, {Op::Digit{2}, false}, {Op::Fn{Fn::multiply}, false}}},
+    {"noHeaderNoNumbersNoMnemonics",
+     "42 21 0\n2\n20\n",
+     {{Op::Label{0}, false}, {Op::Digit{2}, false}, {Op::Fn{Fn::multiply}, false}}},
     {"blankLinesAndComments", "\n# squares X\n   \n001 43 11 x^2\n\t# done\n", {{Op::Fn{Fn::square}, false}}},
-    {"mnemonicSpacingAndCaseDoNotMatter", "001 45 40 .1   rcl   +  .1\n", {{Op::Rcl{R::Direct{11}, Arithmetic::add}, false}}},
-    {"carriageReturnsAndByteOrderMark", "\xEF\xBB\xBF# Vexor program listing 1\r\n001  26  EEX\r\n", {{Op::Eex{}, false}}},
+    {"mnemonicSpacingAndCaseDoNotMatter",
+     "001 45 40 .1   rcl   +  .1\n",
+     {{Op::Rcl{R::Direct{11}, Arithmetic::add}, false}}},
+    {"carriageReturnsAndByteOrderMark",
+     "\xEF\xBB\xBF# Vexor program listing 1\r\n001  26  EEX\r\n",
+     {{Op::Eex{}, false}}},
     {"userMarkAfterTheNumber", "001u 45 24  RCL (i)\n", {{Op::Rcl{R::Indirect{}, std::nullopt}, true}}},
     {"userMarkAlone", "u 44 15\n", {{Op::Sto{R::Matrix{4}, std::nullopt}, true}}},
     {"digitWithItsDigitMnemonic", "001 0 0\n002 48 .\n", {{Op::Digit{0}, false}, {Op::Dot{}, false}}},
-    {"labelByIndirectionAndLoopByI", "22 25 GTO I\n42 6 25\n", {{Op::Gto{std::nullopt}, false}, {Op::Isg{R::Index{}}, false}}},
+    {"labelByIndirectionAndLoopByI",
+     "22 25 GTO I\n42 6 25\n",
+     {{Op::Gto{std::nullopt}, false}, {Op::Isg{R::Index{}}, false}}},
     {"displayPlacesFromI", "42 9 25 ENG I\n", {{Op::Display{DecimalFloat::Format::eng, std::nullopt}, false}}},
 };
 
@@ -81,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ProgramListingGood, ::testing::ValuesIn(kGood),
 struct BadRow {
     const char* name;
     const char* text;
-    int line;            // the text line named
-    const char* reason;  // part of the message after "line N: "
+    int line;           // the text line named
+    const char* reason; // part of the message after "line N: "
 };
 
 std::ostream& operator<<(std::ostream& out, const BadRow& row) { return out << row.name; }
@@ -118,7 +126,8 @@ const BadRow kBad[] = {
     {"gotoLineNeverStored", "22 16 0 0 1\n", 1, "never stored"},
     {"notHowItIsListed", "001 42 11\n", 1, "the keys 42 11 are listed as 32 11"},
     {"pointAsSeparateKey", "001 44 48 3\n", 1, "are listed as 44 .3"},
-    {"mnemonicDisagrees", "001 44 1 STO 2\n", 1, "the mnemonic \"STO 2\" does not match the keys 44 1, which are STO 1"},
+    {"mnemonicDisagrees", "001 44 1 STO 2\n", 1,
+     "the mnemonic \"STO 2\" does not match the keys 44 1, which are STO 1"},
     {"trailingCodeTakenAsMnemonic", "\n1 2\n", 2, "the mnemonic \"2\" does not match"},
     {"numberOutOfPlace", "001 1\n003 2\n", 2, "numbered 003 where program line 002 belongs"},
     {"userMarkOnPlainRegister", "001u 44 1\n", 1, "the user mark"},
@@ -232,8 +241,8 @@ TEST(ProgramListingRoundTrip, MnemonicsTellEveryInstructionApart) {
         const std::string text = mnemonic(line.op);
         ASSERT_FALSE(text.empty()) << encodeOp(line.op);
         const auto [at, added] = byMnemonic.emplace(text, line.op);
-        EXPECT_TRUE(added || at->second == line.op) << text << " names " << encodeOp(at->second) << " and "
-                                                    << encodeOp(line.op);
+        EXPECT_TRUE(added || at->second == line.op)
+            << text << " names " << encodeOp(at->second) << " and " << encodeOp(line.op);
     }
 }
 

@@ -1,8 +1,8 @@
 // A refused document is kept beside the store under a dated name.
 
+#include "persistence/RefusedDocument.h"
 #include "ScratchFolder.h"
 #include "persistence/DocumentFile.h"
-#include "persistence/RefusedDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +32,11 @@ TEST_P(RefusedName, IsDatedBesideTheStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Document, RefusedName,
-    ::testing::Values(
-        NameCase{"Store", "/d/calculator.json", 0, "/d/calculator.refused-2026-12-16T13-45-00.json"},
-        NameCase{"SecondInOneSecond", "/d/calculator.json", 1, "/d/calculator.refused-2026-12-16T13-45-00-2.json"},
-        NameCase{"NoExtension", "/d.x/state", 0, "/d.x/state.refused-2026-12-16T13-45-00"},
-        NameCase{"NoFolder", "calculator.json", 0, "calculator.refused-2026-12-16T13-45-00.json"}),
+    ::testing::Values(NameCase{"Store", "/d/calculator.json", 0, "/d/calculator.refused-2026-12-16T13-45-00.json"},
+                      NameCase{"SecondInOneSecond", "/d/calculator.json", 1,
+                               "/d/calculator.refused-2026-12-16T13-45-00-2.json"},
+                      NameCase{"NoExtension", "/d.x/state", 0, "/d.x/state.refused-2026-12-16T13-45-00"},
+                      NameCase{"NoFolder", "calculator.json", 0, "calculator.refused-2026-12-16T13-45-00.json"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RefusedDocument, IsMovedAsideWholeAndTwoInOneSecondBothKept) {

@@ -1,6 +1,6 @@
+#include "persistence/Restore.h"
 #include "StateSamples.h"
 #include "engine/Engine.h"
-#include "persistence/Restore.h"
 #include "persistence/StateCodec.h"
 
 #include <gtest/gtest.h>

@@ -21,8 +21,11 @@ TEST(RoundTrip, CalculatorWithEveryOptionalPresent) {
 
 TEST(RoundTrip, EveryTransientCase) {
     const Calculator::Transient rows[] = {
-        Calculator::Transient::Text{"19 46  0-0"}, Calculator::Transient::Text{""}, Calculator::Transient::Line{0},
-        Calculator::Transient::Imaginary{}, Calculator::Transient::Element{4, 64, 1},
+        Calculator::Transient::Text{"19 46  0-0"},
+        Calculator::Transient::Text{""},
+        Calculator::Transient::Line{0},
+        Calculator::Transient::Imaginary{},
+        Calculator::Transient::Element{4, 64, 1},
         Calculator::Transient::Descriptor{0, 0, 0, false},
     };
     for (const Calculator::Transient& transient : rows) {

@@ -68,7 +68,7 @@ std::vector<Op> everyStorableOp() {
 }
 
 std::vector<Op> everyUnstoredOp() {
-    return {Op::Backspace{}, Op::GotoLine{5},   Op::Sst{},    Op::Bst{},  Op::ProgramMode{},
+    return {Op::Backspace{},    Op::GotoLine{5},   Op::Sst{},    Op::Bst{},  Op::ProgramMode{},
             Op::ClearProgram{}, Op::ClearPrefix{}, Op::Memory{}, Op::User{}, Op::Imaginary{}};
 }
 
@@ -90,12 +90,13 @@ Calculator everyOptionalCalculator() {
     c.registers[7] = Value::descriptor(4);
     c.indexRegister = Value::descriptor(0);
     c.dataRegisters = 12;
-    c.matrices[0] = Matrix{2, 2,
+    c.matrices[0] = Matrix{2,
+                           2,
                            {number(false, 4'000'000'000, 0), number(false, 3'000'000'000, 0),
                             number(false, 6'000'000'000, 0), number(false, 3'000'000'000, 0)},
                            std::vector<int>{1, 1}};
-    c.matrices[3] = Matrix{1, 3, {number(true, 1'000'000'000, 0), DecimalFloat::zero(), number(false, 5'000'000'000, -1)},
-                           std::nullopt};
+    c.matrices[3] = Matrix{
+        1, 3, {number(true, 1'000'000'000, 0), DecimalFloat::zero(), number(false, 5'000'000'000, -1)}, std::nullopt};
     c.resultMatrix = 3;
     c.flags = {true, false, true, false, false, false, false, false, true, true};
     c.trigMode = Calculator::TrigMode::grads;
@@ -110,9 +111,17 @@ Calculator everyOptionalCalculator() {
     c.programMode = true;
     c.running = true;
     c.pausing = true;
-    c.solve = SolveState{5, 12, true, number(false, 1'250'000'000, 0), number(false, 1'200'000'000, 0),
-                         number(true, 3'000'000'000, -4), number(false, 1'300'000'000, 0),
-                         number(false, 2'000'000'000, -3), 2, true, true};
+    c.solve = SolveState{5,
+                         12,
+                         true,
+                         number(false, 1'250'000'000, 0),
+                         number(false, 1'200'000'000, 0),
+                         number(true, 3'000'000'000, -4),
+                         number(false, 1'300'000'000, 0),
+                         number(false, 2'000'000'000, -3),
+                         2,
+                         true,
+                         true};
     IntegrateState in;
     in.line = 9;
     in.resume = 0;

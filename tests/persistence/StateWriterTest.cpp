@@ -2,10 +2,10 @@
 // are not rewritten, failed saves are reported once per episode, and a kill
 // at any moment leaves a complete document.
 
+#include "persistence/StateWriter.h"
 #include "ScratchFolder.h"
 #include "persistence/DocumentFile.h"
 #include "persistence/StateCodec.h"
-#include "persistence/StateWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,8 @@ using test::toDouble;
 using Format = DecimalFloat::Format;
 
 double toDouble(const Extended& x) {
-    return (x.negative ? -1.0 : 1.0) * static_cast<double>(x.mantissa) * std::pow(10.0, static_cast<double>(x.exponent - 12));
+    return (x.negative ? -1.0 : 1.0) * static_cast<double>(x.mantissa) *
+           std::pow(10.0, static_cast<double>(x.exponent - 12));
 }
 
 TEST(ValueUncertainty, IsHalfAUnitInTheLastDisplayedDigit) {
@@ -33,8 +34,8 @@ TEST(ValueUncertainty, IsHalfAUnitInTheLastDisplayedDigit) {
         {"Fix4SmallValue", 0.123, Format::fix, 4, 0.5e-4},
         {"Fix4Zero", 0.0, Format::fix, 4, 0.5e-4},
         {"Fix2Large", 12345.0, Format::fix, 2, 0.5e-2},
-        {"Fix4TenDigitsShown", 123456.0, Format::fix, 4, 0.5e-4},     // e + m = 9
-        {"Fix4BeyondTenDigits", 1234567.0, Format::fix, 4, 0.5e-3},   // e + m = 10
+        {"Fix4TenDigitsShown", 123456.0, Format::fix, 4, 0.5e-4},   // e + m = 9
+        {"Fix4BeyondTenDigits", 1234567.0, Format::fix, 4, 0.5e-3}, // e + m = 10
         {"Fix0Huge", 1e20, Format::fix, 0, 0.5e11},
         {"Sci3RelativeToTheValue", 0.00025, Format::sci, 3, 0.5e-7},
         {"Sci3Negative", -7.5e12, Format::sci, 3, 0.5e9},
@@ -68,8 +69,7 @@ TEST(Integrator, AnOverflowingIntegralIsClampedAndFlagged) {
 }
 
 TEST(Integrator, SamplePointsNeverReachTheLimits) {
-    const test::IntegrationRun run =
-        runIntegration([](double x) { return x * x; }, dec(0.0), dec(1.0), Format::fix, 4);
+    const test::IntegrationRun run = runIntegration([](double x) { return x * x; }, dec(0.0), dec(1.0), Format::fix, 4);
     ASSERT_TRUE(run.answer.finished);
     ASSERT_GE(run.points.size(), 3u);
     EXPECT_EQ(run.points[0], dec(0.5));
@@ -82,8 +82,7 @@ TEST(Integrator, SamplePointsNeverReachTheLimits) {
 }
 
 TEST(Integrator, TheEstimateSeenByTheFunctionTracksTheIntegral) {
-    const test::IntegrationRun run =
-        runIntegration([](double x) { return x * x; }, dec(0.0), dec(3.0), Format::fix, 6);
+    const test::IntegrationRun run = runIntegration([](double x) { return x * x; }, dec(0.0), dec(3.0), Format::fix, 6);
     ASSERT_TRUE(run.answer.finished);
     ASSERT_FALSE(run.estimates.empty());
     // After the centre: (b - a) times the centre value, 3 x 2.25.
@@ -122,8 +121,8 @@ std::vector<IntegralCase> loadIntegrals() {
         std::istringstream fields(line);
         IntegralCase c;
         std::string bar, format, exact;
-        fields >> c.name >> bar >> c.function >> bar >> c.lower >> bar >> c.upper >> bar >> format >> c.places >>
-            bar >> exact;
+        fields >> c.name >> bar >> c.function >> bar >> c.lower >> bar >> c.upper >> bar >> format >> c.places >> bar >>
+            exact;
         c.format = format == "fix" ? Format::fix : format == "sci" ? Format::sci : Format::eng;
         c.exact = std::stod(exact);
         cases.push_back(c);
@@ -160,8 +159,7 @@ TEST_P(IntegratorReference, AgreesWithTheExactIntegralWithinTheReportedUncertain
     const double value = toDouble(run.answer.integral);
     const double uncertainty = toDouble(run.answer.uncertainty);
     EXPECT_LE(std::abs(value - c.exact), uncertainty)
-        << "integral " << value << " uncertainty " << uncertainty << " after " << run.points.size()
-        << " evaluations";
+        << "integral " << value << " uncertainty " << uncertainty << " after " << run.points.size() << " evaluations";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IntegratorReference, ::testing::ValuesIn(loadIntegrals()),

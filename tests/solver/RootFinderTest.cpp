@@ -54,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         RootCase{"CubicOneRealRoot", [](double x) { return x * x * x + 2 * x - 5; }, 0, 1,
                  1.3282688556686084}, // x^3 + 2x - 5
         RootCase{"CubeRootOfMinusEight", [](double x) { return x * x * x + 8; }, -1, 0, -2},
-        RootCase{"QuarticFromFarAway", [](double x) { return x * x * x * x - 10; }, 5, 6,
-                 1.7782794100389228},
+        RootCase{"QuarticFromFarAway", [](double x) { return x * x * x * x - 10; }, 5, 6, 1.7782794100389228},
         RootCase{"TinyRoot", [](double x) { return x - 1e-50; }, 1, 2, 1e-50},
         RootCase{"EqualEstimates", [](double x) { return x * x - 7; }, 3, 3, std::sqrt(7.0)},
         RootCase{"EqualZeroEstimates", [](double x) { return std::exp(x) - 2; }, 0, 0, std::log(2.0)},
@@ -69,8 +68,7 @@ TEST(RootFinder, SquareMinusTwoEndsOnTheTwoNeighboursOfTheRoot) {
     ASSERT_EQ(run.status, SolveStatus::converged);
     const DecimalFloat low{false, 1414213562, 0};
     const DecimalFloat high{false, 1414213563, 0};
-    EXPECT_TRUE((run.state.near == low && run.state.far == high) ||
-                (run.state.near == high && run.state.far == low))
+    EXPECT_TRUE((run.state.near == low && run.state.far == high) || (run.state.near == high && run.state.far == low))
         << "near " << testing::PrintToString(run.state.near) << " far " << testing::PrintToString(run.state.far);
 }
 
@@ -88,8 +86,7 @@ TEST(RootFinder, EqualEstimatesAreSeparatedAtTheSeventhDigit) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const test::SolveRun run =
-            runSolve([](double x) { return x - 12345; }, row.estimate, row.estimate, 2);
+        const test::SolveRun run = runSolve([](double x) { return x - 12345; }, row.estimate, row.estimate, 2);
         ASSERT_EQ(run.points.size(), 2u);
         EXPECT_EQ(run.points[0], row.first);
         EXPECT_EQ(run.points[1], row.estimate);

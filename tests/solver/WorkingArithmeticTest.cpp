@@ -1,5 +1,5 @@
-#include "SolverTestSupport.h"
 #include "solver/WorkingArithmetic.h"
+#include "SolverTestSupport.h"
 
 #include <gtest/gtest.h>
 

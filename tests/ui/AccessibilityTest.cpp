@@ -97,7 +97,7 @@ TEST_F(Accessibility, APressHoldsATemporaryDisplayForTheTapRelease) {
     press(QStringLiteral("single step")); // f SST: LBL, waits for its label
     press(QStringLiteral("e to the x"));  // LBL B stored as line 001
     press(QStringLiteral("blue shift"));
-    press(QStringLiteral("run stop")); // back to run mode
+    press(QStringLiteral("run stop"));    // back to run mode
     press(QStringLiteral("single step")); // shows line 001 until the release
     ASSERT_TRUE(model->calculator().transient.has_value());
     const LCD held = model->lcd();

@@ -2,12 +2,12 @@
 // the old settings value, refused documents kept aside with a message, and
 // failed saves shown once per episode.
 
+#include "ui/CalculatorStore.h"
 #include "model/CalculatorModel.h"
 #include "model/ManualScheduler.h"
 #include "persistence/DocumentFile.h"
 #include "persistence/StateCodec.h"
 #include "ui/AppSettings.h"
-#include "ui/CalculatorStore.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,7 @@ namespace {
 // A launch of the application on a data folder and a settings file: the
 // store, then the model from what the store read, as main() does.
 struct Launch {
-    Launch(const QString& folder, const QString& settingsPath)
-        : settings(settingsPath), store(folder, settings) {
+    Launch(const QString& folder, const QString& settingsPath) : settings(settingsPath), store(folder, settings) {
         const std::optional<std::string>& saved = store.savedDocument();
         model = std::make_unique<CalculatorModel>(std::make_shared<ManualScheduler>(),
                                                   saved ? std::optional<std::string_view>(*saved) : std::nullopt,
@@ -172,27 +171,27 @@ TEST_P(RefusedDocument, IsKeptAsideTheUserIsToldOnceAndANewCalculatorStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Store, RefusedDocument,
-    ::testing::Values(
-        RefusedCase{"Damaged", [](const std::string& f, const QString&) { writeDocumentFile(f, "{\"x\": [1, 2"); },
-                    "not a JSON document"},
-        // A later version would write cases this one does not know.
-        RefusedCase{"FromALaterVersion",
-                    [](const std::string& f, const QString&) {
-                        std::string document = encodeState(withFortyTwo());
-                        const std::string from = "\"trigMode\":\"degrees\"";
-                        const std::size_t at = document.find(from);
-                        ASSERT_NE(at, std::string::npos);
-                        document.replace(at, from.size(), "\"trigMode\":\"turns\"");
-                        writeDocumentFile(f, document);
-                    },
-                    "trigMode"},
-        RefusedCase{"AFolder", [](const std::string& f, const QString&) { ::mkdir(f.c_str(), 0700); },
-                    "is a directory"},
-        RefusedCase{"OldSettingsValueDamaged",
-                    [](const std::string&, const QString& settings) {
-                        AppSettings(settings).storeCalculatorState("{ not a calculator");
-                    },
-                    "not a JSON document"}),
+    ::testing::Values(RefusedCase{"Damaged",
+                                  [](const std::string& f, const QString&) { writeDocumentFile(f, "{\"x\": [1, 2"); },
+                                  "not a JSON document"},
+                      // A later version would write cases this one does not know.
+                      RefusedCase{"FromALaterVersion",
+                                  [](const std::string& f, const QString&) {
+                                      std::string document = encodeState(withFortyTwo());
+                                      const std::string from = "\"trigMode\":\"degrees\"";
+                                      const std::size_t at = document.find(from);
+                                      ASSERT_NE(at, std::string::npos);
+                                      document.replace(at, from.size(), "\"trigMode\":\"turns\"");
+                                      writeDocumentFile(f, document);
+                                  },
+                                  "trigMode"},
+                      RefusedCase{"AFolder", [](const std::string& f, const QString&) { ::mkdir(f.c_str(), 0700); },
+                                  "is a directory"},
+                      RefusedCase{"OldSettingsValueDamaged",
+                                  [](const std::string&, const QString& settings) {
+                                      AppSettings(settings).storeCalculatorState("{ not a calculator");
+                                  },
+                                  "not a JSON document"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculatorStoreTest, TheRefusedDocumentKeepsItsBytes) {

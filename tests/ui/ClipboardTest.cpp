@@ -50,15 +50,14 @@ TEST_P(CopyX, ControlCPutsXOnTheClipboard) {
     EXPECT_EQ(beeps, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, CopyX,
-    testing::Values(CopyRow{"AllTenDigitsNotTheFourShown", "2\n3/", "0.6666666667"},
-                    CopyRow{"Integer", "1234\n", "1234"},
-                    CopyRow{"NumberBeingKeyed", "12.5", "12.5"},
-                    CopyRow{"ExponentAsE", "1.5e20n", "1.5e-20"},
-                    CopyRow{"NegativeNumber", "1.5e20\nn", "-1.5e20"},
-                    CopyRow{"ExponentBeingKeyed", "7e", "7"}),
-    [](const testing::TestParamInfo<CopyRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Numbers, CopyX,
+                         testing::Values(CopyRow{"AllTenDigitsNotTheFourShown", "2\n3/", "0.6666666667"},
+                                         CopyRow{"Integer", "1234\n", "1234"},
+                                         CopyRow{"NumberBeingKeyed", "12.5", "12.5"},
+                                         CopyRow{"ExponentAsE", "1.5e20n", "1.5e-20"},
+                                         CopyRow{"NegativeNumber", "1.5e20\nn", "-1.5e20"},
+                                         CopyRow{"ExponentBeingKeyed", "7e", "7"}),
+                         [](const testing::TestParamInfo<CopyRow>& info) { return info.param.name; });
 
 TEST_F(Clipboard, ComplexModeCopiesBothParts) {
     type(QStringLiteral("3\n4"));
@@ -88,14 +87,14 @@ TEST_P(PasteNumber, ControlVEntersTheNumber) {
     EXPECT_FALSE(model->calculator().entering);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, PasteNumber,
-    testing::Values(PasteRow{"Plain", QStringLiteral("42"), " 42.0000"},
-                    PasteRow{"SpreadsheetCell", QStringLiteral(" -1234.5\n"), "-1,234.5000"},
-                    PasteRow{"DisplayGrouping", QStringLiteral("1,234,567.891"), " 1,234,567.891"},
-                    PasteRow{"UnicodeMinusAndExponent", QStringLiteral("\u22122.5E-7"), "-2.5000  -07"},
-                    PasteRow{"ThinSpaces", QStringLiteral("12\u2009345"), " 12,345.0000"}),
-    [](const testing::TestParamInfo<PasteRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Forms, PasteNumber,
+                         testing::Values(PasteRow{"Plain", QStringLiteral("42"), " 42.0000"},
+                                         PasteRow{"SpreadsheetCell", QStringLiteral(" -1234.5\n"), "-1,234.5000"},
+                                         PasteRow{"DisplayGrouping", QStringLiteral("1,234,567.891"), " 1,234,567.891"},
+                                         PasteRow{"UnicodeMinusAndExponent", QStringLiteral("\u22122.5E-7"),
+                                                  "-2.5000  -07"},
+                                         PasteRow{"ThinSpaces", QStringLiteral("12\u2009345"), " 12,345.0000"}),
+                         [](const testing::TestParamInfo<PasteRow>& info) { return info.param.name; });
 
 TEST_F(Clipboard, APastedNumberIsCompleteLikeAKeyedOne) {
     type(QStringLiteral("9\n"));
@@ -123,15 +122,15 @@ TEST_P(PasteRefused, BeepsAndChangesNothing) {
     EXPECT_EQ(stores, storesBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, PasteRefused,
-    testing::Values(RefusedRow{"Text", QStringLiteral("5"), QStringLiteral("five")},
-                    RefusedRow{"TooManyDigits", QStringLiteral("5"), QStringLiteral("3.14159265358979")},
-                    RefusedRow{"ExponentOutOfRange", QStringLiteral("5"), QStringLiteral("1e100")},
-                    RefusedRow{"Empty", QStringLiteral("5"), QString()},
-                    RefusedRow{"ProgramMode", QStringLiteral("g "), QStringLiteral("12")},
-                    RefusedRow{"AfterStore", QStringLiteral("5s"), QStringLiteral("1")}),
-    [](const testing::TestParamInfo<RefusedRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Refusals, PasteRefused,
+                         testing::Values(RefusedRow{"Text", QStringLiteral("5"), QStringLiteral("five")},
+                                         RefusedRow{"TooManyDigits", QStringLiteral("5"),
+                                                    QStringLiteral("3.14159265358979")},
+                                         RefusedRow{"ExponentOutOfRange", QStringLiteral("5"), QStringLiteral("1e100")},
+                                         RefusedRow{"Empty", QStringLiteral("5"), QString()},
+                                         RefusedRow{"ProgramMode", QStringLiteral("g "), QStringLiteral("12")},
+                                         RefusedRow{"AfterStore", QStringLiteral("5s"), QStringLiteral("1")}),
+                         [](const testing::TestParamInfo<RefusedRow>& info) { return info.param.name; });
 
 TEST_F(Clipboard, TheMenuOffersCopyAndPaste) {
     type(QStringLiteral("6\n7*"));

@@ -28,26 +28,22 @@ TEST_P(DisplayReading, ReadsAsAPersonWould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, DisplayReading,
-    testing::Values(
-        ReadingRow{"Zero", " 0.0000", nullptr, "0.0000"},
-        ReadingRow{"Grouped", "-1,234.5678", nullptr, "minus 1,234.5678"},
-        ReadingRow{"SwappedMarks", " 1.234,5", nullptr, "1.234,5"},
-        ReadingRow{"Exponent", " 1.234567 05", nullptr, "1.234567 times ten to the 5"},
-        ReadingRow{"NegativeExponent", "-4.0000  -05", nullptr, "minus 4.0000 times ten to the minus 5"},
-        ReadingRow{"ExponentBeingKeyed", " 1234567 00", nullptr, "1234567 times ten to the 0"},
-        ReadingRow{"TenDigits", " 9,999,999,999.", nullptr, "9,999,999,999."},
-        ReadingRow{"Error", "  Error  0", nullptr, "Error 0"},
-        ReadingRow{"ProgramLine", " 001-42,21,11", [](LCD& l) { l.prgm = true; }, "001-42,21,11, program"},
-        ReadingRow{"ProgramLineEndingInTwoDigits", " 001-    43", [](LCD& l) { l.prgm = true; },
-                   "001- 43, program"},
-        ReadingRow{"Annunciators", " 2.0000",
-                   [](LCD& l) {
-                       l.user = l.f = l.g = l.rad = l.complex = true;
-                   },
-                   "2.0000, user, f, g, RAD, complex"},
-        ReadingRow{"GradWinsOverRad", " 2.0000", [](LCD& l) { l.rad = l.grad = true; }, "2.0000, GRAD"},
-        ReadingRow{"BlankWithAnnunciator", "", [](LCD& l) { l.g = true; }, "g"},
-        ReadingRow{"Blank", "", nullptr, ""}),
+    testing::Values(ReadingRow{"Zero", " 0.0000", nullptr, "0.0000"},
+                    ReadingRow{"Grouped", "-1,234.5678", nullptr, "minus 1,234.5678"},
+                    ReadingRow{"SwappedMarks", " 1.234,5", nullptr, "1.234,5"},
+                    ReadingRow{"Exponent", " 1.234567 05", nullptr, "1.234567 times ten to the 5"},
+                    ReadingRow{"NegativeExponent", "-4.0000  -05", nullptr, "minus 4.0000 times ten to the minus 5"},
+                    ReadingRow{"ExponentBeingKeyed", " 1234567 00", nullptr, "1234567 times ten to the 0"},
+                    ReadingRow{"TenDigits", " 9,999,999,999.", nullptr, "9,999,999,999."},
+                    ReadingRow{"Error", "  Error  0", nullptr, "Error 0"},
+                    ReadingRow{"ProgramLine", " 001-42,21,11", [](LCD& l) { l.prgm = true; }, "001-42,21,11, program"},
+                    ReadingRow{"ProgramLineEndingInTwoDigits", " 001-    43", [](LCD& l) { l.prgm = true; },
+                               "001- 43, program"},
+                    ReadingRow{"Annunciators", " 2.0000", [](LCD& l) { l.user = l.f = l.g = l.rad = l.complex = true; },
+                               "2.0000, user, f, g, RAD, complex"},
+                    ReadingRow{"GradWinsOverRad", " 2.0000", [](LCD& l) { l.rad = l.grad = true; }, "2.0000, GRAD"},
+                    ReadingRow{"BlankWithAnnunciator", "", [](LCD& l) { l.g = true; }, "g"},
+                    ReadingRow{"Blank", "", nullptr, ""}),
     [](const testing::TestParamInfo<ReadingRow>& info) { return info.param.name; });
 
 TEST(KeyWords, EveryKeyHasItsOwnNameAndShiftedWordsWhereItHasLegends) {

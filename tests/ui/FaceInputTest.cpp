@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QToolTip>
 #include <QTest>
+#include <QToolTip>
 
 namespace vexor::test {
 namespace {
@@ -37,8 +37,8 @@ TEST_P(FaceMouse, ClickedKeysReachTheCalculator) {
 INSTANTIATE_TEST_SUITE_P(
     Face, FaceMouse,
     ::testing::Values(ClickCase{"addition", {Key::d2, Key::enter, Key::d3, Key::add}, " 5.0000"},
-                      ClickCase{"fixTwo", {Key::d2, Key::enter, Key::d3, Key::add, Key::shiftF, Key::d7, Key::d2},
-                                " 5.00"},
+                      ClickCase{
+                          "fixTwo", {Key::d2, Key::enter, Key::d3, Key::add, Key::shiftF, Key::d7, Key::d2}, " 5.00"},
                       ClickCase{"squareWithG", {Key::d9, Key::shiftG, Key::sqrt}, " 81.0000"},
                       ClickCase{"negativeEntry", {Key::d4, Key::chs}, "-4"},
                       ClickCase{"divideByZeroError", {Key::d1, Key::enter, Key::d0, Key::divide}, "  Error  0"}),
@@ -70,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"chsLower", "7n", "-7"}, TypeCase{"chsUpper", "7N", "-7"},
                       TypeCase{"eexLower", "2e3", " 2       03"}, TypeCase{"eexUpper", "2E3", " 2       03"},
                       TypeCase{"point", "1.5", " 1.5"}, TypeCase{"backspace", "123\b", " 12"},
-                      TypeCase{"storeRecall", "8s1\n0r1+", " 8.0000"},
-                      TypeCase{"ignoredLetters", "5xqz", " 5"}),
+                      TypeCase{"storeRecall", "8s1\n0r1+", " 8.0000"}, TypeCase{"ignoredLetters", "5xqz", " 5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FaceInput, AMouseKeyDraggedOffReleasesOnce) {
@@ -165,7 +164,8 @@ TEST_F(FaceInput, TheBandDrawnAloneMatchesTheWholeFace) {
     for (int y = inner.top(); y <= inner.bottom(); ++y)
         for (int x = inner.left(); x <= inner.right(); ++x)
             if (whole.pixel(x, y) != band.pixel(x, y)) ++differing;
-    EXPECT_EQ(differing, 0) << whole.size().width() << "x" << whole.size().height() << " dpr " << whole.devicePixelRatio();
+    EXPECT_EQ(differing, 0) << whole.size().width() << "x" << whole.size().height() << " dpr "
+                            << whole.devicePixelRatio();
     // And it is the display of the model, not the one of the new calculator.
     view->render(&band, bandRect.topLeft(), QRegion(bandRect));
     type(QStringLiteral("3"));

@@ -17,7 +17,8 @@ using FaceMenu = FaceFixture;
 
 QStringList menuTexts(const QMenu& menu) {
     QStringList texts;
-    for (const QAction* action : menu.actions()) texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
+    for (const QAction* action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
     return texts;
 }
 
@@ -88,9 +89,9 @@ TEST_F(FaceMenu, KeyClickIsOffByDefaultAndTheToggleIsKept) {
     view->keyClickAction()->trigger();
     EXPECT_TRUE(AppSettings(settingsPath()).keyClick()); // stored, as another launch reads it
     QTest::keyClick(view.get(), '2');
-    EXPECT_EQ(sound->queuedClicks(), 1);                 // takes effect at the next key
+    EXPECT_EQ(sound->queuedClicks(), 1); // takes effect at the next key
     clickKey(Key::d3);
-    EXPECT_EQ(sound->queuedClicks(), 2);                 // mouse presses click too
+    EXPECT_EQ(sound->queuedClicks(), 2); // mouse presses click too
 
     relaunch();
     EXPECT_TRUE(view->keyClickAction()->isChecked());

@@ -60,14 +60,13 @@ TEST(FaceRender, PressedCapDiffersOnlyAroundItsKey) {
     EXPECT_GT(changedInside, 1000);
 }
 
-TEST(FaceRender, Back) {
-    EXPECT_TRUE(matchesReference(renderBackImage(QSize(802, 562)), QStringLiteral("face-back")));
-}
+TEST(FaceRender, Back) { EXPECT_TRUE(matchesReference(renderBackImage(QSize(802, 562)), QStringLiteral("face-back"))); }
 
 TEST(FaceRender, TheBackStretchesWithTheView) {
     // Drawn at half width, every column of the half-size image matches the
     // full drawing scaled down horizontally.
-    const QImage full = renderBackImage(QSize(802, 562)).scaled(401, 562, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage full =
+        renderBackImage(QSize(802, 562)).scaled(401, 562, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage half = renderBackImage(QSize(401, 562));
     const ImageDifference difference = compareImages(half, full);
     EXPECT_TRUE(difference.sameSize);
@@ -111,11 +110,9 @@ TEST_P(FaceTurn, VisibilityAndScale) {
 
 // scale = 1 + 0.22 sin(-pi a / 180)
 INSTANTIATE_TEST_SUITE_P(Face, FaceTurn,
-                         ::testing::Values(TurnCase{"rest", 0, true, 1.0},
-                                           TurnCase{"thirty", 30, true, 0.89},
+                         ::testing::Values(TurnCase{"rest", 0, true, 1.0}, TurnCase{"thirty", 30, true, 0.89},
                                            TurnCase{"almostHalf", 89.9, true, 1 - 0.22 * std::sin(M_PI * 89.9 / 180)},
-                                           TurnCase{"half", 90, false, 0.78},
-                                           TurnCase{"oneFifty", 150, false, 0.89},
+                                           TurnCase{"half", 90, false, 0.78}, TurnCase{"oneFifty", 150, false, 0.89},
                                            TurnCase{"back", 180, false, 1 - 0.22 * std::sin(M_PI)}),
                          [](const auto& info) { return std::string(info.param.name); });
 

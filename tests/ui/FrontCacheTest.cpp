@@ -83,19 +83,19 @@ TEST_P(FrontCacheMatch, LooksLikeTheWholeDrawing) {
     const QImage whole = drawnWhole(c.dpr, lcd, c.pressed);
     ASSERT_EQ(cached.size(), whole.size());
     const PixelDifference d = difference(cached, whole, 2);
-    EXPECT_LE(d.largest, 2) << "differing pixels in " << d.region.x() << "," << d.region.y() << " "
-                            << d.region.width() << "x" << d.region.height();
+    EXPECT_LE(d.largest, 2) << "differing pixels in " << d.region.x() << "," << d.region.y() << " " << d.region.width()
+                            << "x" << d.region.height();
     EXPECT_EQ(cache.drawings(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FrontCache, FrontCacheMatch,
-    ::testing::Values(CacheCase{"atRest", 1, std::nullopt}, CacheCase{"atRestDoubleDensity", 2, std::nullopt},
-                      CacheCase{"digitHeld", 1, Key::d5}, CacheCase{"enterHeld", 1, Key::enter},
-                      CacheCase{"onHeld", 1, Key::on}, CacheCase{"shiftFHeld", 1, Key::shiftF},
-                      CacheCase{"enterHeldDoubleDensity", 2, Key::enter},
-                      CacheCase{"addHeldOneAndAHalf", 1.5, Key::add}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FrontCache, FrontCacheMatch,
+                         ::testing::Values(CacheCase{"atRest", 1, std::nullopt},
+                                           CacheCase{"atRestDoubleDensity", 2, std::nullopt},
+                                           CacheCase{"digitHeld", 1, Key::d5}, CacheCase{"enterHeld", 1, Key::enter},
+                                           CacheCase{"onHeld", 1, Key::on}, CacheCase{"shiftFHeld", 1, Key::shiftF},
+                                           CacheCase{"enterHeldDoubleDensity", 2, Key::enter},
+                                           CacheCase{"addHeldOneAndAHalf", 1.5, Key::add}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FrontCache, DrawnAgainOnlyForANewSizeOrWhenInvalidated) {
     face::FrontCache cache;

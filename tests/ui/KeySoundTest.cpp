@@ -1,6 +1,6 @@
 // The synthesized key click and the player pool.
-#include "ui/KeyClick.h"
 #include "ui/KeySound.h"
+#include "ui/KeyClick.h"
 
 #include <gtest/gtest.h>
 
@@ -43,16 +43,17 @@ TEST_P(KeyClickHeader, Field) {
     else EXPECT_EQ(le32(wav, f.offset), f.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KeySound, KeyClickHeader,
-    ::testing::Values(HeaderField{"riff", 0, 0, 0, "RIFF"}, HeaderField{"riffSize", 4, 4, 3564, ""},
-                      HeaderField{"wave", 8, 0, 0, "WAVE"}, HeaderField{"fmt", 12, 0, 0, "fmt "},
-                      HeaderField{"fmtSize", 16, 4, 16, ""}, HeaderField{"pcm", 20, 2, 1, ""},
-                      HeaderField{"channels", 22, 2, 1, ""}, HeaderField{"rate", 24, 4, 44100, ""},
-                      HeaderField{"byteRate", 28, 4, 88200, ""}, HeaderField{"frameBytes", 32, 2, 2, ""},
-                      HeaderField{"bits", 34, 2, 16, ""}, HeaderField{"data", 36, 0, 0, "data"},
-                      HeaderField{"dataSize", 40, 4, 3528, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(KeySound, KeyClickHeader,
+                         ::testing::Values(HeaderField{"riff", 0, 0, 0, "RIFF"},
+                                           HeaderField{"riffSize", 4, 4, 3564, ""},
+                                           HeaderField{"wave", 8, 0, 0, "WAVE"}, HeaderField{"fmt", 12, 0, 0, "fmt "},
+                                           HeaderField{"fmtSize", 16, 4, 16, ""}, HeaderField{"pcm", 20, 2, 1, ""},
+                                           HeaderField{"channels", 22, 2, 1, ""}, HeaderField{"rate", 24, 4, 44100, ""},
+                                           HeaderField{"byteRate", 28, 4, 88200, ""},
+                                           HeaderField{"frameBytes", 32, 2, 2, ""}, HeaderField{"bits", 34, 2, 16, ""},
+                                           HeaderField{"data", 36, 0, 0, "data"},
+                                           HeaderField{"dataSize", 40, 4, 3528, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every sample against the table computed independently by
 // tests/data/gen_key_click.py, both as synthesized and as written into the
@@ -106,7 +107,7 @@ TEST(KeySound, ClicksOnlyWhenEnabledAndNeverFails) {
     for (int i = 0; i < 6; ++i) sound.play(); // more clicks than players: the pool rotates
     EXPECT_EQ(sound.queuedClicks(), 6);
     EXPECT_FALSE(sound.outputsOpened()); // opened from the event loop, never in the key press
-    QCoreApplication::processEvents(); // the queued clicks run, on a device or on none
+    QCoreApplication::processEvents();   // the queued clicks run, on a device or on none
     EXPECT_EQ(sound.queuedClicks(), 6);
     EXPECT_TRUE(sound.outputsOpened());
     EXPECT_TRUE(sound.moduleLoaded());

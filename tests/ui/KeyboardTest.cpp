@@ -76,24 +76,18 @@ TEST_P(KeyLegends, ReadExactly) {
 // space in "RAN #", the points of "L.R." and the three letters of "GRD".
 INSTANTIATE_TEST_SUITE_P(
     Table, KeyLegends,
-    ::testing::Values(LegendRow{Key::sqrt, "√{x}", "A", "{x}²", 0, 0},
-                      LegendRow{Key::d9, "9", "ENG", "GRD", 0, 8},
-                      LegendRow{Key::divide, "\u00F7", "SOLVE", "{x}≤{y}", 0, 9},
-                      LegendRow{Key::gto, "GTO", "HYP", "HYP\u207B\u00B9", 1, 1},
-                      LegendRow{Key::tan, "TAN", "|I|", "TAN\u207B\u00B9", 1, 4},
-                      LegendRow{Key::d4, "4", "{x}\u2277", "SF", 1, 6},
-                      LegendRow{Key::multiply, "\u00D7", "∫[xy]", "{x}=0", 1, 9},
-                      LegendRow{Key::rollDown, "R↓", "PRGM", "R↑", 2, 2},
-                      LegendRow{Key::swap, "{x}≷{y}", "REG", "RND", 2, 3},
-                      LegendRow{Key::enter, "ENTER", "RAN #", "LST{x}", 2, 5},
-                      LegendRow{Key::subtract, "\u2212", "Re≷Im", "TEST", 2, 9},
-                      LegendRow{Key::on, "ON", nullptr, nullptr, 3, 0},
-                      LegendRow{Key::shiftF, "f", nullptr, nullptr, 3, 1},
-                      LegendRow{Key::shiftG, "g", nullptr, nullptr, 3, 2},
-                      LegendRow{Key::d0, "0", "{x}!", "{x\u0304}", 3, 6},
-                      LegendRow{Key::dot, "\u2022", "{\u0177},{r}", "{s}", 3, 7},
-                      LegendRow{Key::sigmaPlus, "Σ+", "L.R.", "Σ\u2212", 3, 8},
-                      LegendRow{Key::add, "+", "P{y},{x}", "C{y},{x}", 3, 9}),
+    ::testing::Values(
+        LegendRow{Key::sqrt, "√{x}", "A", "{x}²", 0, 0}, LegendRow{Key::d9, "9", "ENG", "GRD", 0, 8},
+        LegendRow{Key::divide, "\u00F7", "SOLVE", "{x}≤{y}", 0, 9},
+        LegendRow{Key::gto, "GTO", "HYP", "HYP\u207B\u00B9", 1, 1},
+        LegendRow{Key::tan, "TAN", "|I|", "TAN\u207B\u00B9", 1, 4}, LegendRow{Key::d4, "4", "{x}\u2277", "SF", 1, 6},
+        LegendRow{Key::multiply, "\u00D7", "∫[xy]", "{x}=0", 1, 9}, LegendRow{Key::rollDown, "R↓", "PRGM", "R↑", 2, 2},
+        LegendRow{Key::swap, "{x}≷{y}", "REG", "RND", 2, 3}, LegendRow{Key::enter, "ENTER", "RAN #", "LST{x}", 2, 5},
+        LegendRow{Key::subtract, "\u2212", "Re≷Im", "TEST", 2, 9}, LegendRow{Key::on, "ON", nullptr, nullptr, 3, 0},
+        LegendRow{Key::shiftF, "f", nullptr, nullptr, 3, 1}, LegendRow{Key::shiftG, "g", nullptr, nullptr, 3, 2},
+        LegendRow{Key::d0, "0", "{x}!", "{x\u0304}", 3, 6}, LegendRow{Key::dot, "\u2022", "{\u0177},{r}", "{s}", 3, 7},
+        LegendRow{Key::sigmaPlus, "Σ+", "L.R.", "Σ\u2212", 3, 8},
+        LegendRow{Key::add, "+", "P{y},{x}", "C{y},{x}", 3, 9}),
     [](const auto& info) { return std::string(keyName(info.param.key)); });
 
 TEST(KeyGrid, Geometry) {

@@ -1,6 +1,6 @@
 #include "ui/LCDGeometry.h"
-#include "ui/LCDPainter.h"
 #include "ui/DisplayText.h"
+#include "ui/LCDPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -135,11 +135,11 @@ TEST(LCDSegments, InsetTable) {
 
 TEST(LCDAlphabet, TableOfLitSegments) {
     const std::vector<std::pair<char, std::string_view>> rows{
-        {'0', "abcdef"}, {'1', "bc"},     {'2', "abdeg"},  {'3', "abcdg"},   {'4', "bcfg"},   {'5', "acdfg"},
-        {'6', "acdefg"}, {'7', "abc"},    {'8', "abcdefg"}, {'9', "abcdfg"}, {'A', "abcefg"}, {'b', "cdefg"},
-        {'C', "adef"},   {'d', "bcdeg"},  {'E', "adefg"},  {'F', "aefg"},    {'h', "cefg"},   {'o', "cdeg"},
-        {'r', "eg"},     {'P', "abefg"},  {'-', "g"},      {'R', "af"},      {'u', "bfg"},    {'U', "cde"},
-        {'H', "bcefg"},  {'L', "def"},    {'n', "abf"},    {'i', "b"},       {'g', "abcdfg"},
+        {'0', "abcdef"}, {'1', "bc"},    {'2', "abdeg"},   {'3', "abcdg"},  {'4', "bcfg"},   {'5', "acdfg"},
+        {'6', "acdefg"}, {'7', "abc"},   {'8', "abcdefg"}, {'9', "abcdfg"}, {'A', "abcefg"}, {'b', "cdefg"},
+        {'C', "adef"},   {'d', "bcdeg"}, {'E', "adefg"},   {'F', "aefg"},   {'h', "cefg"},   {'o', "cdeg"},
+        {'r', "eg"},     {'P', "abefg"}, {'-', "g"},       {'R', "af"},     {'u', "bfg"},    {'U', "cde"},
+        {'H', "bcefg"},  {'L', "def"},   {'n', "abf"},     {'i', "b"},      {'g', "abcdfg"},
     };
     for (const auto& [character, segments] : rows) {
         SCOPED_TRACE(std::string(1, character));
@@ -197,9 +197,11 @@ TEST(LCDCells, CellsPathTable) {
         {"minusInDigitCellIsSegmentG", displayFromText("  -"), g.translated(x1 + kCellPitch, y0)},
         {"blankCellStillShowsItsPoint", displayFromText("  ."), point.translated(x1, y0)},
         {"commaIsPointAndTail", displayFromText("  ,"), (point | tail).translated(x1, y0)},
-        {"lastCellTopLeftSegment", displayFromText("          R"), (a | segmentPath('f').boundingRect()).translated(x1 + 9 * kCellPitch, y0)},
+        {"lastCellTopLeftSegment", displayFromText("          R"),
+         (a | segmentPath('f').boundingRect()).translated(x1 + 9 * kCellPitch, y0)},
         {"upperCaseUIsTheLowerHalf", displayFromText(" U"),
-         (segmentPath('c').boundingRect() | segmentPath('d').boundingRect() | segmentPath('e').boundingRect()).translated(x1, y0)},
+         (segmentPath('c').boundingRect() | segmentPath('d').boundingRect() | segmentPath('e').boundingRect())
+             .translated(x1, y0)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -232,7 +234,8 @@ TEST(LCDCells, UpperAndLowerCaseDiffer) {
     const std::vector<std::pair<char, char>> pairs{{'u', 'U'}, {'R', 'r'}, {'b', 'B'}};
     for (const auto& [lower, upper] : pairs) {
         SCOPED_TRACE(std::string(1, lower) + upper);
-        EXPECT_NE(cellsPath(displayFromText(std::string(" ") + lower)), cellsPath(displayFromText(std::string(" ") + upper)));
+        EXPECT_NE(cellsPath(displayFromText(std::string(" ") + lower)),
+                  cellsPath(displayFromText(std::string(" ") + upper)));
     }
     // g is drawn exactly like 9.
     EXPECT_EQ(cellsPath(displayFromText(" g")), cellsPath(displayFromText(" 9")));

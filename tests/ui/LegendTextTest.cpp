@@ -1,6 +1,6 @@
+#include "ui/LegendText.h"
 #include "ui/LegendGlyphs.h"
 #include "ui/LegendLabel.h"
-#include "ui/LegendText.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +112,8 @@ TEST(LegendLabelWidget, NaturalSizeAndAlignment) {
     const LegendText legend(q("RAN #"), 11.5, Legend::Weight::medium, 0.5);
     LegendLabel label(legend, Colour{0.91, 0.66, 0.22, 1}, Qt::AlignHCenter | Qt::AlignBottom);
     const QSizeF natural = legend.layout(&label).size;
-    EXPECT_EQ(label.sizeHint(), QSize(static_cast<int>(std::ceil(natural.width())), static_cast<int>(std::ceil(natural.height()))));
+    EXPECT_EQ(label.sizeHint(),
+              QSize(static_cast<int>(std::ceil(natural.width())), static_cast<int>(std::ceil(natural.height()))));
     // In the 56 × 22 box of a gold legend: centred across, on the bottom.
     const QPointF origin = label.legendOrigin(QSizeF(56, 22));
     EXPECT_NEAR(origin.x(), (56 - natural.width()) / 2, 1e-9);

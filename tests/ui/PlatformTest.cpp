@@ -33,7 +33,9 @@ TEST_P(FontTable, MapsToAnInstalledFaceOfTheRightStyle) {
     EXPECT_EQ(face.family, QString::fromLatin1(row.family));
     // The database lists a family once per foundry when several font files
     // carry its name ("Nimbus Sans [urw]"): any of them is the family.
-    const auto isFamily = [&](const QString& name) { return name == face.family || name.startsWith(face.family + QStringLiteral(" [")); };
+    const auto isFamily = [&](const QString& name) {
+        return name == face.family || name.startsWith(face.family + QStringLiteral(" ["));
+    };
     const QStringList families = QFontDatabase::families();
     ASSERT_TRUE(std::any_of(families.begin(), families.end(), isFamily)) << row.family << " is not installed";
     const QFont font = platformFont(face, 12, nullptr);
@@ -43,25 +45,24 @@ TEST_P(FontTable, MapsToAnInstalledFaceOfTheRightStyle) {
     EXPECT_EQ(info.italic(), row.italic);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryName, FontTable,
-    ::testing::Values(FontRow{"Helvetica", "Nimbus Sans", false, false},
-                      FontRow{"Helvetica-Bold", "Nimbus Sans", true, false},
-                      FontRow{"Helvetica-BoldOblique", "Nimbus Sans", true, true},
-                      FontRow{"HelveticaNeue", "Nimbus Sans", false, false},
-                      FontRow{"HelveticaNeue-Medium", "Nimbus Sans", false, false},
-                      FontRow{"HelveticaNeue-BoldItalic", "Nimbus Sans", true, true},
-                      FontRow{"TimesNewRomanPS-BoldItalicMT", "Liberation Serif", true, true},
-                      FontRow{"TimesNewRomanPSMT", "Liberation Serif", false, false},
-                      FontRow{"Times-Bold", "Nimbus Roman", true, false},
-                      FontRow{"system", "Nimbus Sans", false, false}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name) {
-            if (c == '-') c = '_';
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryName, FontTable,
+                         ::testing::Values(FontRow{"Helvetica", "Nimbus Sans", false, false},
+                                           FontRow{"Helvetica-Bold", "Nimbus Sans", true, false},
+                                           FontRow{"Helvetica-BoldOblique", "Nimbus Sans", true, true},
+                                           FontRow{"HelveticaNeue", "Nimbus Sans", false, false},
+                                           FontRow{"HelveticaNeue-Medium", "Nimbus Sans", false, false},
+                                           FontRow{"HelveticaNeue-BoldItalic", "Nimbus Sans", true, true},
+                                           FontRow{"TimesNewRomanPS-BoldItalicMT", "Liberation Serif", true, true},
+                                           FontRow{"TimesNewRomanPSMT", "Liberation Serif", false, false},
+                                           FontRow{"Times-Bold", "Nimbus Roman", true, false},
+                                           FontRow{"system", "Nimbus Sans", false, false}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name) {
+                                 if (c == '-') c = '_';
+                             }
+                             return name;
+                         });
 
 TEST(Fonts, MissingCharactersComeFromAMatchingDesign) {
     EXPECT_EQ(fallbackFontFamily(fontFace("TimesNewRomanPS-BoldItalicMT")), QStringLiteral("DejaVu Serif"));
@@ -88,7 +89,8 @@ TEST(Fonts, SizeIsInPointsOfTheInterfaceOnAnyDevice) {
         EXPECT_NEAR(font.pointSizeF() * device.logicalDpiY() / 72.0, 20, 1e-6);
         const QFontMetricsF fm(font, &device);
         const QFontMetricsF reference(platformFont("Helvetica", 20, nullptr), pointDevice());
-        EXPECT_NEAR(fm.horizontalAdvance(QStringLiteral("0123456789")), reference.horizontalAdvance(QStringLiteral("0123456789")), 0.5);
+        EXPECT_NEAR(fm.horizontalAdvance(QStringLiteral("0123456789")),
+                    reference.horizontalAdvance(QStringLiteral("0123456789")), 0.5);
     }
 }
 
@@ -165,7 +167,8 @@ TEST(Colours, ComponentsAndGreys) {
     EXPECT_EQ(clamped.greenF(), 0.0f);
     EXPECT_EQ(clamped.alphaF(), 1.0f);
 
-    const QLinearGradient g = evenGradient({0, 0}, {0, 10}, {Colour::white(0.62), Colour::white(0.88), Colour::white(0.70)});
+    const QLinearGradient g =
+        evenGradient({0, 0}, {0, 10}, {Colour::white(0.62), Colour::white(0.88), Colour::white(0.70)});
     ASSERT_EQ(g.stops().size(), 3);
     EXPECT_DOUBLE_EQ(g.stops()[1].first, 0.5);
     EXPECT_NEAR(g.stops()[1].second.redF(), 0.88, 1e-4);

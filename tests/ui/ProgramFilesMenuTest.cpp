@@ -26,7 +26,8 @@ protected:
     // disk work and collects what it reports.
     void trigger(QAction* action, const QString& path) {
         files().setPathChooser([path](ProgramFilesMenu::Dialog) { return path; });
-        files().setReporter([this](const QString&, const QString& message) { reports.push_back(message.toStdString()); });
+        files().setReporter(
+            [this](const QString&, const QString& message) { reports.push_back(message.toStdString()); });
         action->trigger();
         files().waitForJobs();
     }
@@ -38,8 +39,8 @@ protected:
     }
     // LBL A, x^2, RTN in program memory, 5 in X.
     void keySquareProgram() {
-        strokes({Key::shiftG, Key::rs, Key::shiftF, Key::sst, Key::sqrt, Key::shiftG, Key::sqrt, Key::shiftG,
-                 Key::gsb, Key::shiftG, Key::rs, Key::d5});
+        strokes({Key::shiftG, Key::rs, Key::shiftF, Key::sst, Key::sqrt, Key::shiftG, Key::sqrt, Key::shiftG, Key::gsb,
+                 Key::shiftG, Key::rs, Key::d5});
     }
     QString file(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
     static std::string contents(const QString& path) {

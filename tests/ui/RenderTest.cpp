@@ -31,7 +31,9 @@ struct DisplayScene {
 LCD sceneRecord(const DisplayScene& scene) {
     LCD lcd = displayFromText(scene.cells);
     const std::string lit = scene.annunciators;
-    const auto has = [&](const char* word) { return (" " + lit + " ").find(std::string(" ") + word + " ") != std::string::npos; };
+    const auto has = [&](const char* word) {
+        return (" " + lit + " ").find(std::string(" ") + word + " ") != std::string::npos;
+    };
     lcd.user = has("user");
     lcd.f = has("f");
     lcd.g = has("g");
@@ -57,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     Scenes, DisplayRender,
     ::testing::Values(DisplayScene{"newCalculator", " 0.0000", ""},
                       DisplayScene{"negativeSciWithExponent", "-1.234567-89", ""},
-                      DisplayScene{"error", "  Error  2", ""},
-                      DisplayScene{"running", "  Running", ""},
+                      DisplayScene{"error", "  Error  2", ""}, DisplayScene{"running", "  Running", ""},
                       DisplayScene{"programLineWithCommas", " 001-42,21,11", "prgm"},
                       DisplayScene{"everyAnnunciator", "-8,8,8,8,8,8,8,8,8,8.", "user f g rad grad complex prgm"},
                       DisplayScene{"radiansWithUserAndG", " 3.1416", "user g rad"}),
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Legends, LegendRender,
 // missing, one annunciator missing or one segment missing, and a legend in
 // the wrong style, are each rejected against the references.
 TEST(ReferenceComparison, RejectsRealFaults) {
-    if (qEnvironmentVariable("VEXOR_UPDATE_REFERENCE") == QStringLiteral("1")) GTEST_SKIP() << "references being rewritten";
+    if (qEnvironmentVariable("VEXOR_UPDATE_REFERENCE") == QStringLiteral("1"))
+        GTEST_SKIP() << "references being rewritten";
     const auto reference = [](const char* name) { return QImage(test::referencePath(QString::fromLatin1(name))); };
 
     const QImage newCalculator = reference("lcd-newCalculator");
@@ -150,8 +152,9 @@ TEST(LCDPaint, EqualsTheOnePathShadowAndInkPasses) {
             QPainter painter(&plain);
             painter.setRenderHint(QPainter::Antialiasing);
             const QRectF rect(0, 0, 400, 400 / lcd::kAspectRatio);
-            painter.fillRect(rect, linearGradient(rect.topLeft(), rect.bottomLeft(),
-                                                  {{0, lcd::kGlassTop}, {0.5, lcd::kGlassMiddle}, {1, lcd::kGlassBottom}}));
+            painter.fillRect(rect,
+                             linearGradient(rect.topLeft(), rect.bottomLeft(),
+                                            {{0, lcd::kGlassTop}, {0.5, lcd::kGlassMiddle}, {1, lcd::kGlassBottom}}));
             const double u = 400 / lcd::kDisplayWidth;
             const QPainterPath path = QTransform::fromScale(u, u).map(lcd::cellsPath(lcd));
             painter.fillPath(path.translated(0.16 * u, 0.16 * u), lcd::kInkShadow.toQColor());

@@ -65,7 +65,8 @@ ImageDifference compareImages(const QImage& actualImage, const QImage& expectedI
             const int d[4] = {qRed(ra[x]) - qRed(re[x]), qGreen(ra[x]) - qGreen(re[x]), qBlue(ra[x]) - qBlue(re[x]),
                               qAlpha(ra[x]) - qAlpha(re[x])};
             int worst = 0;
-            const std::size_t block = static_cast<std::size_t>(y / 8) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(x / 8);
+            const std::size_t block =
+                static_cast<std::size_t>(y / 8) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(x / 8);
             for (int c = 0; c < 4; ++c) {
                 worst = std::max(worst, std::abs(d[c]));
                 blockSum[block * 4 + static_cast<std::size_t>(c)] += d[c];
@@ -76,7 +77,8 @@ ImageDifference compareImages(const QImage& actualImage, const QImage& expectedI
     }
     double maxBlock = 0;
     for (std::size_t b = 0; b < blockCount.size(); ++b) {
-        for (std::size_t c = 0; c < 4; ++c) maxBlock = std::max(maxBlock, std::abs(blockSum[b * 4 + c]) / blockCount[b]);
+        for (std::size_t c = 0; c < 4; ++c)
+            maxBlock = std::max(maxBlock, std::abs(blockSum[b * 4 + c]) / blockCount[b]);
     }
     result.sameSize = true;
     result.differingShare = static_cast<double>(differing) / (static_cast<double>(w) * h);
@@ -96,7 +98,8 @@ QString referencePath(const QString& name) {
         return ::testing::AssertionSuccess() << "reference written";
     }
     const QImage expected(referencePath(name));
-    if (expected.isNull()) return ::testing::AssertionFailure() << "no reference image " << referencePath(name).toStdString();
+    if (expected.isNull())
+        return ::testing::AssertionFailure() << "no reference image " << referencePath(name).toStdString();
     const ImageDifference difference = compareImages(actual, expected);
     if (difference.withinTolerance()) return ::testing::AssertionSuccess();
     const QDir out(QDir::temp().filePath(QStringLiteral("vexor-ui-actual")));

@@ -22,7 +22,7 @@ namespace vexor::test {
 //     the size of the decimal point fills a block).
 struct ImageDifference {
     bool sameSize = false;
-    double differingShare = 1;   // 0..1
+    double differingShare = 1;       // 0..1
     double maxBlockDifference = 255; // 0..255, worst block's mean channel difference
     bool withinTolerance() const;
     std::string describe() const;

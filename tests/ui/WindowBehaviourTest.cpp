@@ -85,17 +85,23 @@ TEST_P(HeldKey, StrokesOnce) {
     EXPECT_EQ(model->calculator().entry.mantissa, "55");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AutoRepeat, HeldKey,
-    testing::Values(
-        RepeatRow{"PressesWithoutReleases",
-                  {{QEvent::KeyPress, 1000}, {QEvent::KeyPress, 1500}, {QEvent::KeyPress, 1533},
-                   {QEvent::KeyPress, 1566}, {QEvent::KeyRelease, 2500}}},
-        RepeatRow{"UnflaggedReleasePressPairs",
-                  {{QEvent::KeyPress, 1000}, {QEvent::KeyRelease, 1500}, {QEvent::KeyPress, 1500},
-                   {QEvent::KeyRelease, 1533}, {QEvent::KeyPress, 1533}, {QEvent::KeyRelease, 1566},
-                   {QEvent::KeyPress, 1566}, {QEvent::KeyRelease, 2500}}}),
-    [](const testing::TestParamInfo<RepeatRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(AutoRepeat, HeldKey,
+                         testing::Values(RepeatRow{"PressesWithoutReleases",
+                                                   {{QEvent::KeyPress, 1000},
+                                                    {QEvent::KeyPress, 1500},
+                                                    {QEvent::KeyPress, 1533},
+                                                    {QEvent::KeyPress, 1566},
+                                                    {QEvent::KeyRelease, 2500}}},
+                                         RepeatRow{"UnflaggedReleasePressPairs",
+                                                   {{QEvent::KeyPress, 1000},
+                                                    {QEvent::KeyRelease, 1500},
+                                                    {QEvent::KeyPress, 1500},
+                                                    {QEvent::KeyRelease, 1533},
+                                                    {QEvent::KeyPress, 1533},
+                                                    {QEvent::KeyRelease, 1566},
+                                                    {QEvent::KeyPress, 1566},
+                                                    {QEvent::KeyRelease, 2500}}}),
+                         [](const testing::TestParamInfo<RepeatRow>& info) { return info.param.name; });
 
 TEST_F(WindowBehaviour, AKeyHeldWhenTheFaceLosesTheKeyboardStrokesAgainLater) {
     view->show();

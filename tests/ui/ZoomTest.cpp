@@ -52,7 +52,8 @@ protected:
     }
     void expectFaceAt(double z) {
         EXPECT_NEAR(zoom->zoom(), z, 1e-9);
-        EXPECT_EQ(view->size(), QSize(static_cast<int>(std::lround(802 * z)), static_cast<int>(std::lround(561.63 * z))));
+        EXPECT_EQ(view->size(),
+                  QSize(static_cast<int>(std::lround(802 * z)), static_cast<int>(std::lround(561.63 * z))));
         EXPECT_EQ(window->size(), view->size() + QSize(48, 48));
     }
 

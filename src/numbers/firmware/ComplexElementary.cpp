@@ -81,8 +81,8 @@ Result power(const Complex& base, const Complex& exponent) {
     PolarLog l;
     if (y.mantissa == 0) {
         l.lnModulus = lnWorking(absWorking(x));
-        l.argument = x.negative ? (unit == AngleMode::degrees ? Working{false, 18 * 100'000'000'000ULL, 2} : kPi)
-                                : Working{};
+        l.argument =
+            x.negative ? (unit == AngleMode::degrees ? Working{false, 18 * 100'000'000'000ULL, 2} : kPi) : Working{};
     } else {
         l = complexLog(x, y, unit);
     }

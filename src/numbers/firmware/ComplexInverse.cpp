@@ -62,9 +62,7 @@ Result inverseSineCosine(const Complex& z, bool cosine) {
 }
 
 // (Q, -P) from P + iQ, a zero staying positive.
-Result turned(const Result& r) noexcept {
-    return {r.im, r.re.isZero() ? r.re : r.re.negated(), r.overflow};
-}
+Result turned(const Result& r) noexcept { return {r.im, r.re.isZero() ? r.re : r.re.negated(), r.overflow}; }
 
 } // namespace
 

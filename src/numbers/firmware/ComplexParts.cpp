@@ -17,12 +17,11 @@ PolarLog complexLog(const Working& x, const Working& y, AngleMode unit) {
     PolarLog out;
     if (compareMagnitude(x, kNearOne) >= 0) {
         // Near the unit circle: ln |z| = ln(1 + (x - 1)(x + 1) + y^2) / 2.
-        const Working u = addWorking(multiplyWorking(subtractWorking(x, kOne), addWorking(x, kOne)),
-                                     multiplyWorking(y, y));
+        const Working u =
+            addWorking(multiplyWorking(subtractWorking(x, kOne), addWorking(x, kOne)), multiplyWorking(y, y));
         out.lnModulus = multiplyWorking(ln1p(u), kHalf);
     } else {
-        out.lnModulus =
-            multiplyWorking(lnWorking(addWorking(multiplyWorking(x, x), multiplyWorking(y, y))), kHalf);
+        out.lnModulus = multiplyWorking(lnWorking(addWorking(multiplyWorking(x, x), multiplyWorking(y, y))), kHalf);
     }
     const Working halfTurn = unit == AngleMode::degrees ? kOneEighty : kPi;
     if (x.mantissa == 0) {

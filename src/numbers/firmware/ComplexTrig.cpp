@@ -8,7 +8,6 @@ namespace vexor::Firmware {
 
 namespace {
 
-
 // (a, b) / d with a real d; d = 0 fails.
 Result dividedBy(const Working& a, const Working& b, const Working& d) {
     if (d.mantissa == 0) throw Failure();

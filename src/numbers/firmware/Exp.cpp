@@ -99,8 +99,8 @@ ExpResult expWorking(const Working& xIn, bool wantMinusOne) noexcept {
         if (!minusOne) minusOne = addWorking(value, negatedWorking(kOne));
         return {value, *minusOne};
     }
-    const Working value = d == kTen12 ? normalizeWorking(false, kTen12, -k)
-                                      : normalizeWorking(false, divideDigits(kTen13, d), -k - 1);
+    const Working value =
+        d == kTen12 ? normalizeWorking(false, kTen12, -k) : normalizeWorking(false, divideDigits(kTen13, d), -k - 1);
     return {value, addWorking(value, negatedWorking(kOne))};
 }
 

@@ -21,9 +21,7 @@ void checkOperands(const DecimalFloat& y, const DecimalFloat& x) {
 
 // A counter steps by one exactly as the calculator counts: a working sum
 // rounded to ten digits.
-Working step(const Working& counter, const Working& by) noexcept {
-    return roundedWorking(addWorking(counter, by));
-}
+Working step(const Working& counter, const Working& by) noexcept { return roundedWorking(addWorking(counter, by)); }
 
 bool beyondRange(const Working& w) noexcept { return w.mantissa != 0 && w.exponent > 99; }
 

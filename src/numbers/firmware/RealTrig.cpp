@@ -21,8 +21,8 @@ TanCot tanCot(const Working& phi) {
     if (r.x <= 999) throw Failure();
     const Working t = r.y >= r.x ? normalizeWorking(false, divideDigits(r.y, r.x), -r.j)
                                  : normalizeWorking(false, divideDigits(10 * r.y, r.x), -r.j - 1);
-    const Working c = r.y < 1000 ? kHuge
-                                 : divideWorking(normalizeWorking(false, r.x, 0), normalizeWorking(false, r.y, -r.j));
+    const Working c =
+        r.y < 1000 ? kHuge : divideWorking(normalizeWorking(false, r.x, 0), normalizeWorking(false, r.y, -r.j));
     return {t, c};
 }
 
@@ -111,12 +111,8 @@ Result toRectangular(const DecimalFloat& r, const DecimalFloat& theta, AngleMode
     return finish(p.cosine, p.sine);
 }
 
-Result toRadians(const DecimalFloat& x) {
-    return finish(divideWorking(multiplyWorking(widen(x), kHalfPi), kNinety));
-}
+Result toRadians(const DecimalFloat& x) { return finish(divideWorking(multiplyWorking(widen(x), kHalfPi), kNinety)); }
 
-Result toDegrees(const DecimalFloat& x) {
-    return finish(divideWorking(multiplyWorking(widen(x), kNinety), kHalfPi));
-}
+Result toDegrees(const DecimalFloat& x) { return finish(divideWorking(multiplyWorking(widen(x), kNinety), kHalfPi)); }
 
 } // namespace vexor::Firmware

@@ -13,8 +13,12 @@ inline constexpr std::array<std::uint64_t, 7> kLogTable{
 
 // The thirteen significant digits of arctan(10^-j), j = 1 ... 6, the angles of
 // the pseudo-rotations. Entry 0 never contributes.
-inline constexpr std::array<std::uint64_t, 7> kAtanTable{
-    0ULL, 9'966'865'249'116ULL, 9'999'666'686'665ULL, 9'999'996'666'669ULL,
-    9'999'999'966'667ULL, 9'999'999'999'667ULL, 9'999'999'999'997ULL};
+inline constexpr std::array<std::uint64_t, 7> kAtanTable{0ULL,
+                                                         9'966'865'249'116ULL,
+                                                         9'999'666'686'665ULL,
+                                                         9'999'996'666'669ULL,
+                                                         9'999'999'966'667ULL,
+                                                         9'999'999'999'667ULL,
+                                                         9'999'999'999'997ULL};
 
 } // namespace vexor::Firmware

@@ -30,9 +30,7 @@ std::uint64_t divideBySixTenths(std::uint64_t u, std::uint64_t weight) noexcept 
     return u;
 }
 
-std::uint64_t power(std::int64_t k, int cap) noexcept {
-    return powerOfTen(static_cast<int>(k < cap ? k : cap));
-}
+std::uint64_t power(std::int64_t k, int cap) noexcept { return powerOfTen(static_cast<int>(k < cap ? k : cap)); }
 
 } // namespace
 

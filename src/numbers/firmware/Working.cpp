@@ -58,9 +58,7 @@ Working addWorking(const Working& xIn, const Working& yIn) noexcept {
     return normalizeWorking(big.negative, big.mantissa * 10 - sub, big.exponent - 1);
 }
 
-Working subtractWorking(const Working& x, const Working& y) noexcept {
-    return addWorking(x, negatedWorking(y));
-}
+Working subtractWorking(const Working& x, const Working& y) noexcept { return addWorking(x, negatedWorking(y)); }
 
 Working multiplyWorking(const Working& x, const Working& y) noexcept {
     if (x.mantissa == 0 || y.mantissa == 0) return Working{};
@@ -108,9 +106,7 @@ DecimalFloat::Rounded roundToTen(const Working& x) noexcept {
     return {DecimalFloat{x.negative, t, e}, false};
 }
 
-Working roundedWorking(const Working& x) noexcept {
-    return widen(roundToTen(x).value);
-}
+Working roundedWorking(const Working& x) noexcept { return widen(roundToTen(x).value); }
 
 int compareMagnitude(const Working& x, const Working& y) noexcept {
     if (x.mantissa == 0 || y.mantissa == 0) {

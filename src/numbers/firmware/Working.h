@@ -95,9 +95,7 @@ inline Working withSign(Working x, bool negative) noexcept {
     x.negative = negative && x.mantissa != 0;
     return x;
 }
-inline bool isExactlyOne(const Working& x) noexcept {
-    return !x.negative && x.mantissa == kTen12 && x.exponent == 0;
-}
+inline bool isExactlyOne(const Working& x) noexcept { return !x.negative && x.mantissa == kTen12 && x.exponent == 0; }
 // -1, 0, +1 by value (both operands normalised).
 int compareWorking(const Working& x, const Working& y) noexcept;
 // |x| against |y|.

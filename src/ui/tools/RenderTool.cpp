@@ -37,10 +37,11 @@ constexpr Colour kCapFace = Colour::white(0.19);
 constexpr Colour kCapFront = Colour::white(0.10);
 
 int usage() {
-    std::fputs("usage: vexor-render lcd TEXT OUT.png [--width W] [--dpr R] [--annunciators user,f,g,rad,grad,complex,prgm]\n"
-               "       vexor-render legend MARKUP OUT.png [--size S] [--weight regular|medium|bold] [--tracking T] [--dpr R]\n"
-               "       vexor-render legends DIR [--dpr R]\n",
-               stderr);
+    std::fputs(
+        "usage: vexor-render lcd TEXT OUT.png [--width W] [--dpr R] [--annunciators user,f,g,rad,grad,complex,prgm]\n"
+        "       vexor-render legend MARKUP OUT.png [--size S] [--weight regular|medium|bold] [--tracking T] [--dpr R]\n"
+        "       vexor-render legends DIR [--dpr R]\n",
+        stderr);
     return 2;
 }
 
@@ -97,7 +98,8 @@ QImage keyboardSheet(double dpr) {
         if (keyCap.fLabel) {
             const LegendText gold = goldLegend(*keyCap.fLabel);
             const QSizeF size = gold.layout(&image).size;
-            gold.paint(painter, QPointF(box.center().x() - size.width() / 2, box.bottom() - size.height()), QBrush(kGold.toQColor()));
+            gold.paint(painter, QPointF(box.center().x() - size.width() / 2, box.bottom() - size.height()),
+                       QBrush(kGold.toQColor()));
         }
         const double front = keyCap.key == Key::on ? 0 : 19;
         painter.fillRect(cap, kCapFace.toQColor());
@@ -105,11 +107,13 @@ QImage keyboardSheet(double dpr) {
         const QRectF top(cap.left(), cap.top(), cap.width(), cap.height() - front);
         const LegendText label = capLegend(keyCap);
         const QSizeF labelSize = label.layout(&image).size;
-        label.paint(painter, top.center() - QPointF(labelSize.width() / 2, labelSize.height() / 2), QBrush(kCapLegend.toQColor()));
+        label.paint(painter, top.center() - QPointF(labelSize.width() / 2, labelSize.height() / 2),
+                    QBrush(kCapLegend.toQColor()));
         if (keyCap.gLabel) {
             const LegendText blue = blueLegend(*keyCap.gLabel);
             const QSizeF size = blue.layout(&image).size;
-            blue.paint(painter, QPointF(cap.center().x() - size.width() / 2, cap.bottom() - front / 2 - size.height() / 2),
+            blue.paint(painter,
+                       QPointF(cap.center().x() - size.width() / 2, cap.bottom() - front / 2 - size.height() / 2),
                        QBrush(kBlue.toQColor()));
         }
     }
@@ -155,10 +159,11 @@ int main(int argc, char** argv) {
         return save(renderLCD(lcd, number("width", 400), dpr), positional[2]) ? 0 : 1;
     }
     if (command == u"legend" && positional.size() == 3) {
-        const QString weightName = options.count(QStringLiteral("weight")) ? options[QStringLiteral("weight")] : QStringLiteral("medium");
-        const Legend::Weight weight = weightName == u"bold" ? Legend::Weight::bold
-                                    : weightName == u"regular" ? Legend::Weight::regular
-                                                               : Legend::Weight::medium;
+        const QString weightName =
+            options.count(QStringLiteral("weight")) ? options[QStringLiteral("weight")] : QStringLiteral("medium");
+        const Legend::Weight weight = weightName == u"bold"      ? Legend::Weight::bold
+                                      : weightName == u"regular" ? Legend::Weight::regular
+                                                                 : Legend::Weight::medium;
         const LegendText legend(positional[1], number("size", 17.5), weight, number("tracking", 0));
         return save(renderLegend(legend, dpr, kCapLegend, kPanel, 4), positional[2]) ? 0 : 1;
     }
@@ -168,9 +173,14 @@ int main(int argc, char** argv) {
         bool ok = true;
         for (const KeyFace& keyCap : keyFaces()) {
             const QString name = text(keyName(keyCap.key));
-            ok &= save(renderLegend(capLegend(keyCap), dpr, kCapLegend, kCapFace, 4), dir.filePath(name + QStringLiteral("-label.png")));
-            if (keyCap.fLabel) ok &= save(renderLegend(goldLegend(*keyCap.fLabel), dpr, kGold, kPanel, 4), dir.filePath(name + QStringLiteral("-f.png")));
-            if (keyCap.gLabel) ok &= save(renderLegend(blueLegend(*keyCap.gLabel), dpr, kBlue, kCapFront, 4), dir.filePath(name + QStringLiteral("-g.png")));
+            ok &= save(renderLegend(capLegend(keyCap), dpr, kCapLegend, kCapFace, 4),
+                       dir.filePath(name + QStringLiteral("-label.png")));
+            if (keyCap.fLabel)
+                ok &= save(renderLegend(goldLegend(*keyCap.fLabel), dpr, kGold, kPanel, 4),
+                           dir.filePath(name + QStringLiteral("-f.png")));
+            if (keyCap.gLabel)
+                ok &= save(renderLegend(blueLegend(*keyCap.gLabel), dpr, kBlue, kCapFront, 4),
+                           dir.filePath(name + QStringLiteral("-g.png")));
         }
         ok &= save(keyboardSheet(dpr), dir.filePath(QStringLiteral("keyboard.png")));
         return ok ? 0 : 1;

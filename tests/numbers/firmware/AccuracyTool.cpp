@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        const std::string key = c.function + (c.mode == "-" ? "" : " " + c.mode) + (c.group == "below1" ? " (below 1)" : "");
+        const std::string key =
+            c.function + (c.mode == "-" ? "" : " " + c.mode) + (c.group == "below1" ? " (below 1)" : "");
         Tally& t = tallies[key];
         t.bound = boundE4(c.group);
         ++t.cases;

@@ -282,8 +282,8 @@ Measure measure(const Case& c, const Result& r) {
 
 std::int64_t boundE4(const std::string& group) {
     static const std::map<std::string, std::int64_t> bounds{
-        {"basic", 5300},  {"trig", 5300},   {"below1", 8000},     {"tenx", 11000}, {"factorial", 11000},
-        {"power", 17000}, {"hours", 7000}, {"products", 6000},  {"hms", 65000},       {"complex", 10000},
+        {"basic", 5300},  {"trig", 5300},  {"below1", 8000},   {"tenx", 11000}, {"factorial", 11000},
+        {"power", 17000}, {"hours", 7000}, {"products", 6000}, {"hms", 65000},  {"complex", 10000},
     };
     const auto it = bounds.find(group);
     if (it == bounds.end()) throw std::runtime_error("no bound for group " + group);

@@ -49,7 +49,7 @@ std::optional<Result> evaluate(const Case& c);
 // magnitude; complex cases measure both parts against the larger one. A
 // reference beyond 10^100 must come back clamped with the overflow flag.
 struct Measure {
-    std::int64_t errorE4 = 0;     // worst part
+    std::int64_t errorE4 = 0;      // worst part
     bool correctlyRounded = false; // every part equals the reference rounded to ten digits
 };
 Measure measure(const Case& c, const Result& r);
