@@ -65,7 +65,7 @@ DisplayCells elementCells(int matrix, int row, int column) {
         digits[count++] = static_cast<char>('0' + n % 10);
         n /= 10;
     } while (n != 0 && count < 6);
-    for (int i = 0; i < count; ++i) cells[static_cast<std::size_t>(5 + i)].character = digits[count - 1 - i];
+    for (int i = 0; i < count; ++i) cells[5 + static_cast<std::size_t>(i)].character = digits[count - 1 - i];
     return cells;
 }
 

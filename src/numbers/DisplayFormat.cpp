@@ -145,10 +145,10 @@ DisplayCells engCells(int places, const DecimalFloat& given) {
     int total = std::max(p + 1, h + 1);
     if (total >= 7 || rounded.unrounded) total = 7;
     const DigitText exponent = exponentText(shownExponent);
-    return assembleCells(
-        x.negative, digits.view().substr(0, static_cast<std::size_t>(h + 1)),
-        digits.view().substr(static_cast<std::size_t>(h + 1), static_cast<std::size_t>(total - (h + 1))),
-        CellExponent{shownExponent < 0, exponent.view()}, true);
+    return assembleCells(x.negative, digits.view().substr(0, static_cast<std::size_t>(h) + 1),
+                         digits.view().substr(static_cast<std::size_t>(h) + 1,
+                                              static_cast<std::size_t>(total) - static_cast<std::size_t>(h) - 1),
+                         CellExponent{shownExponent < 0, exponent.view()}, true);
 }
 
 DisplayCells assembleCells(bool negative, std::string_view integerDigits, std::string_view fractionDigits,

@@ -10,6 +10,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vexor {
 
@@ -177,7 +178,11 @@ std::string resolveDocumentPath(const std::string& path) {
         const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
         if (n < 0) fail("cannot follow the link", current, errno);
         target.resize(static_cast<std::size_t>(n));
-        current = target.starts_with('/') ? target : folderOf(current) + "/" + target;
+        if (target.starts_with('/')) {
+            current = std::move(target);
+        } else {
+            current = folderOf(current).append("/").append(target);
+        }
     }
     fail("cannot follow the link", path, ELOOP);
 }

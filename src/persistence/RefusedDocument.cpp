@@ -42,12 +42,14 @@ std::string refusedDocumentPath(const std::string& path, std::chrono::system_clo
 
 std::string setAsideRefusedDocument(const std::string& path, std::chrono::system_clock::time_point when) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const std::string aside = refusedDocumentPath(path, when, attempt);
+        std::string aside = refusedDocumentPath(path, when, attempt);
         if (exists(aside)) continue;
         // The file itself moves (a link moves as a link): nothing is copied,
         // so even a document too large to read is kept whole.
         if (::rename(path.c_str(), aside.c_str()) != 0) {
-            throw DocumentFileError("cannot move " + path + " aside to " + aside + ": " + std::strerror(errno));
+            std::string message = "cannot move ";
+            message.append(path).append(" aside to ").append(aside).append(": ").append(std::strerror(errno));
+            throw DocumentFileError(message);
         }
         return aside;
     }
@@ -57,7 +59,7 @@ std::string setAsideRefusedDocument(const std::string& path, std::chrono::system
 std::string keepRefusedDocument(const std::string& path, std::string_view document,
                                 std::chrono::system_clock::time_point when) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const std::string aside = refusedDocumentPath(path, when, attempt);
+        std::string aside = refusedDocumentPath(path, when, attempt);
         if (exists(aside)) continue;
         writeDocumentFile(aside, document);
         return aside;

@@ -87,7 +87,7 @@ bool endLevel(IntegrateState& s) noexcept {
             g = true;
             if (k < deepest && !d.isZero()) {
                 // Convergence ratio of this column against the previous level.
-                const Extended& next = s.table[static_cast<std::size_t>(k + 1)];
+                const Extended& next = s.table[static_cast<std::size_t>(k) + 1];
                 g = compare(div(mul(sub(next, tk), ratio), d), whole(2)) < 0;
             }
         }
