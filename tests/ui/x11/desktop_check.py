@@ -127,11 +127,12 @@ def main():
         run("xdotool", "keyup", "5")
         expect_display(calculator, "5", "the 5 key held 1.5 s strokes once")
 
-        # Hide from the face's menu (About, the disabled update check, then
-        # Hide: two steps down), then a second launch brings it back.
+        # Hide from the face's menu (Undo of the 5 just keyed, the disabled
+        # Redo, About, the disabled update check, then Hide: three steps
+        # down), then a second launch brings it back.
         run("xdotool", "mousemove", "--window", window, "300", "300", "click", "3")
         wait_for("the menu", lambda: len(run("xdotool", "search", "--onlyvisible", "--name", ".*").stdout.split()) > 2)
-        run("xdotool", "key", "Down", "Down", "Return")
+        run("xdotool", "key", "Down", "Down", "Down", "Return")
         wait_for("the window to hide", lambda: window_id() is None)
         print("ok - Hide Vexor hides the window")
         second = subprocess.run([VEXOR], timeout=20, check=False)
