@@ -37,7 +37,7 @@ constexpr std::array<FnBehaviour, kFnCount> kBehaviour{{
     {Fn::power, Lift::enabled, [](Calculator& c, bool) { power(c); }, MatrixOperand::none, kNoMatrixKernel},
     {Fn::reciprocal, Lift::enabled,
      [](Calculator& c, bool) { oneOperand(c, Firmware::reciprocal, Firmware::reciprocal); }, MatrixOperand::x,
-     matrixInverse},
+     [](Calculator& c, bool p) { matrixInverse(c, p); }},
     {Fn::sin, Lift::enabled, [](Calculator& c, bool) { angular(c, Firmware::sin, Firmware::sin); }, MatrixOperand::none,
      kNoMatrixKernel},
     {Fn::cos, Lift::enabled, [](Calculator& c, bool) { angular(c, Firmware::cos, Firmware::cos); }, MatrixOperand::none,
@@ -58,8 +58,10 @@ constexpr std::array<FnBehaviour, kFnCount> kBehaviour{{
     {Fn::swap, Lift::enabled, [](Calculator& c, bool) { swapXY(c); }, MatrixOperand::none, kNoMatrixKernel},
     {Fn::sigmaPlus, Lift::disabled, [](Calculator& c, bool) { accumulateStatistics(c, false); }, MatrixOperand::none,
      kNoMatrixKernel},
-    {Fn::runStop, Lift::unchanged, runStopFunction, MatrixOperand::none, kNoMatrixKernel},
-    {Fn::pse, Lift::unchanged, pauseFunction, MatrixOperand::none, kNoMatrixKernel},
+    {Fn::runStop, Lift::unchanged, [](Calculator& c, bool p) { runStopFunction(c, p); }, MatrixOperand::none,
+     kNoMatrixKernel},
+    {Fn::pse, Lift::unchanged, [](Calculator& c, bool p) { pauseFunction(c, p); }, MatrixOperand::none,
+     kNoMatrixKernel},
     {Fn::clearSigma, Lift::unchanged, [](Calculator& c, bool) { clearStatistics(c); }, MatrixOperand::none,
      kNoMatrixKernel},
     {Fn::clearReg, Lift::unchanged, [](Calculator& c, bool) { clearRegisters(c); }, MatrixOperand::none,
@@ -101,7 +103,8 @@ constexpr std::array<FnBehaviour, kFnCount> kBehaviour{{
      kNoMatrixKernel},
     {Fn::grad, Lift::unchanged, [](Calculator& c, bool) { setTrigMode(c, TrigMode::grads); }, MatrixOperand::none,
      kNoMatrixKernel},
-    {Fn::xLessEqualY, Lift::enabled, testXLessEqualY, MatrixOperand::none, kNoMatrixKernel},
+    {Fn::xLessEqualY, Lift::enabled, [](Calculator& c, bool p) { testXLessEqualY(c, p); }, MatrixOperand::none,
+     kNoMatrixKernel},
     {Fn::asin, Lift::enabled, [](Calculator& c, bool) { angular(c, Firmware::asin, Firmware::asin); },
      MatrixOperand::none, kNoMatrixKernel},
     {Fn::acos, Lift::enabled, [](Calculator& c, bool) { angular(c, Firmware::acos, Firmware::acos); },
@@ -109,8 +112,9 @@ constexpr std::array<FnBehaviour, kFnCount> kBehaviour{{
     {Fn::atan, Lift::enabled, [](Calculator& c, bool) { angular(c, Firmware::atan, Firmware::atan); },
      MatrixOperand::none, kNoMatrixKernel},
     {Fn::pi, Lift::enabled, [](Calculator& c, bool) { pushPi(c); }, MatrixOperand::none, kNoMatrixKernel},
-    {Fn::xEqualZero, Lift::enabled, testXEqualZero, MatrixOperand::none, kNoMatrixKernel},
-    {Fn::rtn, Lift::enabled, returnFunction, MatrixOperand::none, kNoMatrixKernel},
+    {Fn::xEqualZero, Lift::enabled, [](Calculator& c, bool p) { testXEqualZero(c, p); }, MatrixOperand::none,
+     kNoMatrixKernel},
+    {Fn::rtn, Lift::enabled, [](Calculator& c, bool p) { returnFunction(c, p); }, MatrixOperand::none, kNoMatrixKernel},
     {Fn::rollUp, Lift::enabled, [](Calculator& c, bool) { rollUp(c); }, MatrixOperand::none, kNoMatrixKernel},
     {Fn::round, Lift::enabled,
      [](Calculator& c, bool) {
@@ -137,7 +141,9 @@ constexpr std::array<FnBehaviour, kFnCount> kBehaviour{{
 }};
 
 // Every function has its row, in place, with a kernel, and a matrix kernel
-// exactly when a matrix operand can reach one.
+// exactly when a matrix operand can reach one. Every kernel is a lambda, so
+// that its address is a constant in every build (the sanitizers make the
+// address of a function defined elsewhere unknown at compile time).
 static_assert(
     [] {
         for (std::size_t i = 0; i < kBehaviour.size(); ++i) {
