@@ -180,6 +180,34 @@ constexpr void forEachField(Visit&& visit) {
 template <SavedRecord Record>
 inline constexpr std::size_t kFieldCount = std::tuple_size_v<std::remove_cv_t<decltype(FieldsOf<Record>::rows)>>;
 
+// Every member of a saved record has a row: a record that gains a member
+// without one does not compile. The members are counted as the most
+// initializers the aggregate takes.
+namespace detail {
+struct AnyMember {
+    template <class T>
+    operator T() const; // never called; only the conversion is looked at
+};
+
+template <class Record, class... Given>
+consteval std::size_t memberCount() {
+    if constexpr (requires { Record{Given{}..., AnyMember{}}; }) {
+        return memberCount<Record, Given..., AnyMember>();
+    } else {
+        return sizeof...(Given);
+    }
+}
+
+template <class... Record>
+consteval bool everyMemberHasARow() {
+    return ((memberCount<Record>() == kFieldCount<Record>) && ...);
+}
+} // namespace detail
+
+static_assert(detail::everyMemberHasARow<DecimalFloat, Extended, NumberEntry, Calculator::Instruction, Matrix,
+                                         SolveState, IntegrateState, Calculator>(),
+              "a saved record has a member without a row in its field table");
+
 // The key and range of the row that stores `member`, found at compile time;
 // a member without a row does not compile where its rule is asked for.
 struct Rule {
