@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <concepts>
 #include <optional>
-#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -32,8 +32,7 @@ void put(ordered_json& object, std::string_view key, ordered_json value) {
 
 ordered_json record() { return ordered_json::object(); }
 
-template <class T>
-    requires std::is_arithmetic_v<T>
+template <std::integral T>
 ordered_json encode(T value) {
     return value;
 }

@@ -43,28 +43,29 @@ template <class Record>
 struct FieldsOf;
 
 template <class Record>
-concept SavedRecord = requires { FieldsOf<Record>::rows; };
+concept SavedRecord = requires {
+    FieldsOf<Record>::rows;
+};
 
 template <>
 struct FieldsOf<DecimalFloat> {
-    static constexpr auto rows = std::tuple{field("negative", &DecimalFloat::negative),
-                                            field("mantissa", &DecimalFloat::mantissa),
-                                            field("exponent", &DecimalFloat::exponent)};
+    static constexpr auto rows =
+        std::tuple{field("negative", &DecimalFloat::negative), field("mantissa", &DecimalFloat::mantissa),
+                   field("exponent", &DecimalFloat::exponent)};
 };
 
 template <>
 struct FieldsOf<Extended> {
-    static constexpr auto rows = std::tuple{field("negative", &Extended::negative),
-                                            field("mantissa", &Extended::mantissa),
-                                            field("exponent", &Extended::exponent)};
+    static constexpr auto rows =
+        std::tuple{field("negative", &Extended::negative), field("mantissa", &Extended::mantissa),
+                   field("exponent", &Extended::exponent)};
 };
 
 template <>
 struct FieldsOf<NumberEntry> {
-    static constexpr auto rows =
-        std::tuple{field("mantissa", &NumberEntry::mantissa), field("negative", &NumberEntry::negative),
-                   field("exponent", &NumberEntry::exponent),
-                   field("exponentNegative", &NumberEntry::exponentNegative)};
+    static constexpr auto rows = std::tuple{
+        field("mantissa", &NumberEntry::mantissa), field("negative", &NumberEntry::negative),
+        field("exponent", &NumberEntry::exponent), field("exponentNegative", &NumberEntry::exponentNegative)};
 };
 
 template <>
@@ -200,7 +201,7 @@ consteval std::size_t memberCount() {
 
 template <class... Record>
 consteval bool everyMemberHasARow() {
-    return ((memberCount<Record>() == kFieldCount<Record>) && ...);
+    return ((memberCount<Record>() == kFieldCount<Record>)&&...);
 }
 } // namespace detail
 

@@ -4,6 +4,7 @@
 #include "persistence/Fields.h"
 
 #include <cstdint>
+#include <ranges>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -172,7 +173,7 @@ Damage outOfRange(const Record& record, std::string_view prefix, std::string_vie
 template <class T>
 constexpr bool kIsNumber = std::is_same_v<T, DecimalFloat> || std::is_same_v<T, Extended>;
 template <class T>
-concept NumberList = requires { typename T::value_type; } && kIsNumber<typename T::value_type>;
+concept NumberList = std::ranges::range<T> && kIsNumber<std::ranges::range_value_t<T>>;
 
 // The first number field of a record, in row order, that is not in its
 // normal form; lists of numbers are checked element by element.
