@@ -38,7 +38,8 @@ constexpr Field<Record, Member> field(std::string_view key, Member Record::*memb
     return {key, member, range};
 }
 
-// The rows of a record, in document order; declared for every saved record.
+// The rows of a record, in the record's declaration order, which is the
+// order of its keys in the document; declared for every saved record.
 template <class Record>
 struct FieldsOf;
 
