@@ -1,3 +1,4 @@
+#include "persistence/Fields.h"
 #include "persistence/Payload.h"
 #include "persistence/StateCodec.h"
 #include "persistence/StateIntegrity.h"
@@ -20,9 +21,11 @@ namespace {
 using nlohmann::json;
 using persistence::CaselessEnum;
 using persistence::CaseNamesOf;
+using persistence::forEachField;
 using persistence::kPayloadCount;
 using persistence::kPayloadKeys;
 using persistence::PayloadEnum;
+using persistence::SavedRecord;
 
 // The place in the document being read: a chain of keys and indexes on the
 // reader's own stack, turned into text only when a value is refused.
@@ -105,13 +108,8 @@ void read(const json& j, const Where& w, E& out) {
 
 // Every form is declared before the templates that nest them, since the
 // templates find them by ordinary lookup.
-void read(const json& j, const Where& w, DecimalFloat& out);
-void read(const json& j, const Where& w, Extended& out);
-void read(const json& j, const Where& w, NumberEntry& out);
-void read(const json& j, const Where& w, Calculator::Instruction& out);
-void read(const json& j, const Where& w, Matrix& out);
-void read(const json& j, const Where& w, SolveState& out);
-void read(const json& j, const Where& w, IntegrateState& out);
+template <SavedRecord Record>
+void read(const json& j, const Where& w, Record& out);
 template <PayloadEnum Enum>
 void read(const json& j, const Where& w, Enum& out);
 
@@ -215,124 +213,12 @@ void read(const json& j, const Where& w, Enum& out) {
     out = readCaseAt<Enum>(*index, only.value(), here, std::make_index_sequence<caseCount>{});
 }
 
-void read(const json& j, const Where& w, DecimalFloat& out) {
+// A record: an object with every required row's key; unknown keys are
+// passed over.
+template <SavedRecord Record>
+void read(const json& j, const Where& w, Record& out) {
     requireObject(j, w);
-    field(j, w, "negative", out.negative);
-    field(j, w, "mantissa", out.mantissa);
-    field(j, w, "exponent", out.exponent);
-}
-
-void read(const json& j, const Where& w, Extended& out) {
-    requireObject(j, w);
-    field(j, w, "negative", out.negative);
-    field(j, w, "mantissa", out.mantissa);
-    field(j, w, "exponent", out.exponent);
-}
-
-void read(const json& j, const Where& w, NumberEntry& out) {
-    requireObject(j, w);
-    field(j, w, "mantissa", out.mantissa);
-    field(j, w, "negative", out.negative);
-    field(j, w, "exponent", out.exponent);
-    field(j, w, "exponentNegative", out.exponentNegative);
-}
-
-void read(const json& j, const Where& w, Calculator::Instruction& out) {
-    requireObject(j, w);
-    field(j, w, "op", out.op);
-    field(j, w, "user", out.user);
-}
-
-void read(const json& j, const Where& w, Matrix& out) {
-    requireObject(j, w);
-    field(j, w, "rows", out.rows);
-    field(j, w, "columns", out.columns);
-    field(j, w, "elements", out.elements);
-    field(j, w, "pivots", out.pivots);
-}
-
-void read(const json& j, const Where& w, SolveState& out) {
-    requireObject(j, w);
-    field(j, w, "line", out.line);
-    field(j, w, "resume", out.resume);
-    field(j, w, "fromKeyboard", out.fromKeyboard);
-    field(j, w, "sample", out.sample);
-    field(j, w, "near", out.near);
-    field(j, w, "nearValue", out.nearValue);
-    field(j, w, "far", out.far);
-    field(j, w, "farValue", out.farValue);
-    field(j, w, "allowance", out.allowance);
-    field(j, w, "bracketed", out.bracketed);
-    field(j, w, "bent", out.bent);
-}
-
-void read(const json& j, const Where& w, IntegrateState& out) {
-    requireObject(j, w);
-    field(j, w, "line", out.line);
-    field(j, w, "resume", out.resume);
-    field(j, w, "fromKeyboard", out.fromKeyboard);
-    field(j, w, "lower", out.lower);
-    field(j, w, "upper", out.upper);
-    field(j, w, "awaiting", out.awaiting);
-    field(j, w, "estimate", out.estimate);
-    field(j, w, "correction", out.correction);
-    field(j, w, "uncertainty", out.uncertainty);
-    field(j, w, "count", out.count);
-    field(j, w, "pair", out.pair);
-    field(j, w, "sum", out.sum);
-    field(j, w, "uncertaintySum", out.uncertaintySum);
-    field(j, w, "second", out.second);
-    field(j, w, "firstValue", out.firstValue);
-    field(j, w, "firstUncertainty", out.firstUncertainty);
-    field(j, w, "table", out.table);
-    field(j, w, "level", out.level);
-    field(j, w, "current", out.current);
-}
-
-void read(const json& j, const Where& w, Calculator& c) {
-    requireObject(j, w);
-    field(j, w, "x", c.x);
-    field(j, w, "y", c.y);
-    field(j, w, "z", c.z);
-    field(j, w, "t", c.t);
-    field(j, w, "lastX", c.lastX);
-    field(j, w, "xi", c.xi);
-    field(j, w, "yi", c.yi);
-    field(j, w, "zi", c.zi);
-    field(j, w, "ti", c.ti);
-    field(j, w, "lastXi", c.lastXi);
-    field(j, w, "registers", c.registers);
-    field(j, w, "indexRegister", c.indexRegister);
-    field(j, w, "dataRegisters", c.dataRegisters);
-    field(j, w, "matrices", c.matrices);
-    field(j, w, "resultMatrix", c.resultMatrix);
-    field(j, w, "flags", c.flags);
-    field(j, w, "trigMode", c.trigMode);
-    field(j, w, "format", c.format);
-    field(j, w, "places", c.places);
-    field(j, w, "userMode", c.userMode);
-    field(j, w, "randomSeed", c.randomSeed);
-    field(j, w, "program", c.program);
-    field(j, w, "pc", c.pc);
-    field(j, w, "returnStack", c.returnStack);
-    field(j, w, "programMode", c.programMode);
-    field(j, w, "running", c.running);
-    field(j, w, "pausing", c.pausing);
-    field(j, w, "solve", c.solve);
-    field(j, w, "integrate", c.integrate);
-    field(j, w, "entryKeys", c.entryKeys);
-    field(j, w, "fAfterPrefix", c.fAfterPrefix);
-    field(j, w, "entering", c.entering);
-    field(j, w, "entry", c.entry);
-    field(j, w, "liftEnabled", c.liftEnabled);
-    field(j, w, "keepsImaginary", c.keepsImaginary);
-    field(j, w, "error", c.error);
-    field(j, w, "powerError", c.powerError);
-    field(j, w, "transient", c.transient);
-    field(j, w, "heldAction", c.heldAction);
-    field(j, w, "isOn", c.isOn);
-    field(j, w, "marksSwapped", c.marksSwapped);
-    field(j, w, "wakingWithOn", c.wakingWithOn);
+    forEachField<Record>([&](const auto& row) { field(j, w, row.key, out.*row.member); });
 }
 
 // Refuses an object that names a key twice while the document is parsed:

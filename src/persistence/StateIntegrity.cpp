@@ -1,11 +1,14 @@
 #include "persistence/StateIntegrity.h"
 
 #include "engine/Key.h"
+#include "persistence/Fields.h"
 
 #include <cstdint>
+#include <ranges>
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace vexor {
 
@@ -158,6 +161,42 @@ Damage transient(const Calculator::Transient& t, int lastLine) {
         t.base());
 }
 
+// A bounded integer field outside the range its saved-field row gives.
+template <auto Member, class Record>
+Damage outOfRange(const Record& record, std::string_view prefix, std::string_view problem = "out of range") {
+    constexpr persistence::Rule rule = persistence::kRule<Member>;
+    static_assert(rule.range.has_value(), "the field's row gives no range");
+    if (rule.range->holds(record.*Member)) return std::nullopt;
+    return std::string(prefix) + std::string(rule.key) + ": " + std::string(problem);
+}
+
+template <class T>
+constexpr bool kIsNumber = std::is_same_v<T, DecimalFloat> || std::is_same_v<T, Extended>;
+template <class T>
+concept NumberList = std::ranges::range<T> && kIsNumber<std::ranges::range_value_t<T>>;
+
+// The first number field of a record, in row order, that is not in its
+// normal form; lists of numbers are checked element by element.
+template <class Record>
+Damage numbers(const Record& record, std::string_view prefix) {
+    Damage found;
+    persistence::forEachField<Record>([&](const auto& row) {
+        if (found) return;
+        const auto& member = record.*row.member;
+        using T = std::remove_cvref_t<decltype(member)>;
+        if constexpr (kIsNumber<T>) {
+            // The message is built only for a damaged field.
+            if (Damage d = number(member, std::string())) found = std::string(prefix) + std::string(row.key) + *d;
+        } else if constexpr (NumberList<T>) {
+            const std::string where = std::string(prefix) + std::string(row.key);
+            for (std::size_t i = 0; i < member.size() && !found; ++i) {
+                found = number(member[i], where + "[" + std::to_string(i) + "]");
+            }
+        }
+    });
+    return found;
+}
+
 // The line references of SOLVE and integration records: the label's line is a
 // line of the program, and the line to resume at is at most one past the
 // last (a SOLVE or integration on the last line resumes there).
@@ -168,40 +207,17 @@ Damage labelAndResume(int line, int resume, int lastLine, const char* record) {
 }
 
 Damage solveState(const SolveState& s, int lastLine) {
-    for (const auto& [x, name] : {std::pair{&s.sample, "sample"},
-                                  {&s.near, "near"},
-                                  {&s.nearValue, "nearValue"},
-                                  {&s.far, "far"},
-                                  {&s.farValue, "farValue"}}) {
-        if (Damage d = number(*x, std::string("solve.") + name)) return d;
-    }
+    if (Damage d = numbers(s, "solve.")) return d;
     if (Damage d = labelAndResume(s.line, s.resume, lastLine, "solve")) return d;
-    if (!inRange(s.allowance, 0, 3)) return std::string("solve.allowance: out of range");
+    if (Damage d = outOfRange<&SolveState::allowance>(s, "solve.")) return d;
     return std::nullopt;
 }
 
 Damage integrateState(const IntegrateState& s, int lastLine) {
-    for (const auto& [x, name] :
-         {std::pair{&s.lower, "lower"}, {&s.upper, "upper"}, {&s.second, "second"}, {&s.current, "current"}}) {
-        if (Damage d = number(*x, std::string("integrate.") + name)) return d;
-    }
-    for (const auto& [x, name] : {std::pair{&s.estimate, "estimate"},
-                                  {&s.correction, "correction"},
-                                  {&s.uncertainty, "uncertainty"},
-                                  {&s.count, "count"},
-                                  {&s.pair, "pair"},
-                                  {&s.sum, "sum"},
-                                  {&s.uncertaintySum, "uncertaintySum"},
-                                  {&s.firstValue, "firstValue"},
-                                  {&s.firstUncertainty, "firstUncertainty"}}) {
-        if (Damage d = number(*x, std::string("integrate.") + name)) return d;
-    }
-    for (std::size_t i = 0; i < s.table.size(); ++i) {
-        if (Damage d = number(s.table[i], "integrate." + at("table", i))) return d;
-    }
+    if (Damage d = numbers(s, "integrate.")) return d;
     if (Damage d = labelAndResume(s.line, s.resume, lastLine, "integrate")) return d;
-    if (!inRange(s.awaiting, 0, 2)) return std::string("integrate.awaiting: out of range");
-    if (!inRange(s.level, 0, 9)) return std::string("integrate.level: out of range");
+    if (Damage d = outOfRange<&IntegrateState::awaiting>(s, "integrate.")) return d;
+    if (Damage d = outOfRange<&IntegrateState::level>(s, "integrate.")) return d;
     return std::nullopt;
 }
 
@@ -243,9 +259,7 @@ std::optional<std::string> findDamage(const Calculator& c) {
     for (std::size_t i = 0; i < c.registers.size(); ++i) {
         if (Damage d = value(c.registers[i], at("registers", i))) return d;
     }
-    if (!inRange(c.dataRegisters, 1, Calculator::kRegisterCount - 1)) {
-        return std::string("dataRegisters: out of range");
-    }
+    if (Damage d = outOfRange<&Calculator::dataRegisters>(c, "")) return d;
     for (std::size_t i = 0; i < c.matrices.size(); ++i) {
         const Matrix& m = c.matrices[i];
         if (!isWellFormed(m)) return at("matrices", i) + ": malformed matrix";
@@ -253,8 +267,8 @@ std::optional<std::string> findDamage(const Calculator& c) {
             if (Damage d = number(m.elements[k], at("matrices", i) + "." + at("elements", k))) return d;
         }
     }
-    if (!isMatrix(c.resultMatrix)) return std::string("resultMatrix: no such matrix");
-    if (!isDigit(c.places)) return std::string("places: out of range");
+    if (Damage d = outOfRange<&Calculator::resultMatrix>(c, "", "no such matrix")) return d;
+    if (Damage d = outOfRange<&Calculator::places>(c, "")) return d;
     if (c.randomSeed >= kSeedLimit) return std::string("randomSeed: out of range");
 
     const int lastLine = static_cast<int>(c.program.size());
