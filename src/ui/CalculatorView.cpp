@@ -64,9 +64,9 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
         update();
     });
 
-    // What the model changes is the display: only the band is redrawn.
+    // What the model changes is the display: only its window is redrawn.
     model_.setObserver([this] {
-        update(bandRect());
+        update(displayRect());
         announceDisplayChange(*this);
     });
 }
@@ -115,10 +115,10 @@ QPointF CalculatorView::toFace(QPointF point) const {
     return {point.x() * face::kWidth / width(), point.y() * face::kHeight / height()};
 }
 
-QRect CalculatorView::bandRect() const {
-    const QRectF band = face::kBand;
-    return QRectF(band.left() * width() / face::kWidth, band.top() * height() / face::kHeight,
-                  band.width() * width() / face::kWidth, band.height() * height() / face::kHeight)
+QRect CalculatorView::displayRect() const {
+    const QRectF window = face::kLCD;
+    return QRectF(window.left() * width() / face::kWidth, window.top() * height() / face::kHeight,
+                  window.width() * width() / face::kWidth, window.height() * height() / face::kHeight)
         .toAlignedRect();
 }
 
@@ -158,7 +158,7 @@ QTransform CalculatorView::visibleTransform() const {
     return face::turnTransform(angle_, back, QSizeF(size()));
 }
 
-void CalculatorView::paintEvent(QPaintEvent* event) {
+void CalculatorView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -168,9 +168,6 @@ void CalculatorView::paintEvent(QPaintEvent* event) {
     if (!turning) {
         if (showingBack_) {
             paintBack(painter, QSizeF(size()));
-        } else if (bandRect().contains(event->rect())) {
-            painter.scale(width() / face::kWidth, height() / face::kHeight);
-            face::paintDisplayBand(painter, model_.lcd());
         } else {
             frontCache_.paint(painter, QSizeF(size()), model_.lcd(), pressedKey_);
         }

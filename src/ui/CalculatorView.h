@@ -91,7 +91,7 @@ private:
     bool handleKey(QKeyEvent* event, bool release);
     QPointF toFace(QPointF point) const;
     QImage renderSide(bool back) const;
-    QRect bandRect() const;
+    QRect displayRect() const;
 
     CalculatorModel& model_;
     KeySound& sound_;

@@ -180,7 +180,7 @@ void paintBrushedMetal(QPainter& painter, const QRectF& rect) {
 void paintDisplayWindow(QPainter& painter, const LCD& lcd) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const QPainterPath clip = roundedRectPath(kLCD, 3);
+    const QPainterPath clip = roundedRectPath(kLCD, kLCDRadius);
     painter.setClipPath(clip, Qt::IntersectClip);
     lcd::paintLCD(painter, lcd, kLCD);
     painter.fillRect(QRectF(kLCD.left(), kLCD.top(), kLCD.width(), 7),
@@ -188,7 +188,7 @@ void paintDisplayWindow(QPainter& painter, const LCD& lcd) {
     painter.fillRect(
         QRectF(kLCD.left(), kLCD.top(), 5, kLCD.height()),
         evenGradient(kLCD.topLeft(), kLCD.topLeft() + QPointF(5, 0), {Colour::white(0, 0.18), Colour::white(0, 0)}));
-    strokeInside(painter, kLCD, 3, false, solid(Colour::white(0, 0.45)), 1);
+    strokeInside(painter, kLCD, kLCDRadius, false, solid(Colour::white(0, 0.45)), 1);
     painter.restore();
 }
 

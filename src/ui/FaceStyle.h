@@ -36,6 +36,7 @@ inline constexpr double kBodyRadius = 12;
 inline constexpr QRectF kBand{16, 0, 770, 159.63};
 inline constexpr QRectF kBezel{186.5, 37, 436, 96.63};
 inline constexpr QRectF kLCD{204.5, 41, 400, 87.63};
+inline constexpr double kLCDRadius = 3; // the display window's corners
 inline constexpr QRectF kBadge{622.5, 31, 66, 67};
 inline constexpr QRectF kKeyboardPanel{16, 173.63, 770, 380};
 // The keyboard area (the key grid's origin) inside the panel.

@@ -5,6 +5,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -27,17 +28,25 @@ void FrontCache::paint(QPainter& painter, QSizeF size, const LCD& lcd, std::opti
 
     painter.save();
     painter.scale(size.width() / kWidth, size.height() / kHeight);
-    // The band is opaque over its whole area: the live display covers the
-    // cached one. It is drawn only on the device pixels it covers whole, as
-    // the brush streaks run past its right edge and its edge pixels are
-    // blended with the body: those stay as the picture has them.
+    // Of the band only the display window changes. Its glass is opaque, so
+    // the live window covers the cached one wherever its rounded outline
+    // covers whole device pixels: the two crossing bands of the window
+    // clear of the corner radius, each cut to whole pixels. The pixels on
+    // its outline and in its corners (glass and frame, no segment reaches
+    // them) stay as the picture has them, so no edge is blended twice.
     painter.save();
-    const QRectF band = painter.deviceTransform().mapRect(kBand);
-    const QRect whole(
-        QPoint(static_cast<int>(std::ceil(band.left())), static_cast<int>(std::ceil(band.top()))),
-        QPoint(static_cast<int>(std::floor(band.right())) - 1, static_cast<int>(std::floor(band.bottom())) - 1));
-    painter.setClipRect(painter.deviceTransform().inverted().mapRect(QRectF(whole)), Qt::IntersectClip);
-    paintDisplayBand(painter, lcd);
+    const QTransform toDevice = painter.deviceTransform();
+    const auto wholePixels = [&toDevice](const QRectF& rect) {
+        const QRectF d = toDevice.mapRect(rect);
+        return QRectF(QPointF(std::ceil(d.left()), std::ceil(d.top())),
+                      QPointF(std::floor(d.right()), std::floor(d.bottom())));
+    };
+    QPainterPath window;
+    window.addRect(wholePixels(kLCD.adjusted(kLCDRadius, 0, -kLCDRadius, 0)));
+    window.addRect(wholePixels(kLCD.adjusted(0, kLCDRadius, 0, -kLCDRadius)));
+    window.setFillRule(Qt::WindingFill);
+    painter.setClipPath(toDevice.inverted().map(window), Qt::IntersectClip);
+    paintDisplayWindow(painter, lcd);
     painter.restore();
     if (pressed) {
         // The pressed key's cell is drawn again on the panel colour, clipped

@@ -13,9 +13,9 @@ class QPainter;
 namespace vexor::face {
 
 // The front drawn from a cached picture of its unchanging layers (body,
-// keyboard panel, brackets, legends and key caps at rest), so that a paint
-// lays out no key legend: only the display band and a pressed key are drawn
-// live over it. The picture is made at the first paint for a size in device
+// keyboard panel, brackets, legends and key caps at rest, the display band
+// with its badge), so that a paint lays out no legend: only the display
+// window and a pressed key are drawn live over it. The picture is made at the first paint for a size in device
 // pixels (the face's size in points times the paint device's pixel ratio)
 // and made again whenever that size changes; `invalidate` forgets it.
 // What it paints matches paintFront (FacePainter.h) pixel for pixel up to

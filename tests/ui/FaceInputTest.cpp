@@ -149,8 +149,8 @@ TEST_F(FaceInput, AKeyTakenByOnSendsNothingOnRelease) {
     EXPECT_EQ(model->lcd().cells, cellsOf(" 0,0000"));
 }
 
-// A change of the display redraws only the band; drawn alone, the band
-// looks exactly as in a full drawing of the face.
+// A change of the display redraws only its window; drawn alone, the band
+// around it looks exactly as in a full drawing of the face.
 TEST_F(FaceInput, TheBandDrawnAloneMatchesTheWholeFace) {
     view->show();
     type(QStringLiteral("1.25\n"));

@@ -74,11 +74,12 @@ class FrontCacheMatch : public ::testing::TestWithParam<CacheCase> {};
 
 TEST_P(FrontCacheMatch, LooksLikeTheWholeDrawing) {
     const CacheCase& c = GetParam();
-    // The picture is made with one display and painted with another: the
-    // live display must cover the cached one.
+    // The picture is made with one display and painted with another, every
+    // annunciator lit: the live display window must cover the cached one.
     face::FrontCache cache;
     drawnCached(cache, c.dpr, displayFromText(" 0.0000"), std::nullopt);
-    const LCD lcd = displayFromText("-1.234567-89");
+    LCD lcd = displayFromText("-1.234567-89");
+    lcd.user = lcd.f = lcd.g = lcd.rad = lcd.grad = lcd.complex = lcd.prgm = true;
     const QImage cached = drawnCached(cache, c.dpr, lcd, c.pressed);
     const QImage whole = drawnWhole(c.dpr, lcd, c.pressed);
     ASSERT_EQ(cached.size(), whole.size());
