@@ -32,7 +32,18 @@ function(vexor_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} vexor_options GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE VEXOR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
-  # NO_PRETTY_VALUES: a row without a name is called by its index, never by a
-  # dump of its bytes, so a test keeps its name from one build to the next.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(VEXOR_SANITIZE)
+    # Under the sanitizers a process costs a quarter of a second before its
+    # first test (instrumented start-up, the reference tables each suite
+    # reads): one process per test would spend three times longer starting
+    # than testing. Each binary runs all of its tests in one process; a
+    # failure or a sanitizer report fails that binary, and its output names
+    # the test.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    # NO_PRETTY_VALUES: a row without a name is called by its index, never by
+    # a dump of its bytes, so a test keeps its name from one build to the next.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()

@@ -42,7 +42,7 @@ TEST(Output, PlainAndJsonForms) {
                                             "\n");
     const auto document = nlohmann::ordered_json::parse(finalOutput(c, true));
     EXPECT_EQ(document["display"], " 12.0000    ");
-    EXPECT_EQ(document["annunciators"], nlohmann::json::array({"f", "RAD"}));
+    EXPECT_EQ(document["annunciators"], nlohmann::ordered_json::array({"f", "RAD"}));
     EXPECT_EQ(document["state"]["trigMode"], "radians");
     std::vector<std::string> keys;
     for (const auto& [key, value] : document.items()) keys.push_back(key);

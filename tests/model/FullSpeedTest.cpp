@@ -174,7 +174,7 @@ TEST(ReplaceCalculator, EndsTheRunTakesTheNewOneAsAtLaunchAndSavesIt) {
     const std::size_t storedBefore = rig.stored.size();
 
     Calculator other;
-    other.x = Value(DecimalFloat(false, 4'200'000'000ULL, 1));
+    other.x = Value(DecimalFloat{false, 4'200'000'000ULL, 1});
     other.program = {{Op::Label{3}, false}};
     other.pc = 1;
     other.programMode = true;

@@ -146,7 +146,7 @@ TEST(ProgramListingImport, ReplacesTheProgramAtLine000WithNothingPending) {
     calculator.program = {{Op::Label{1}, false}, {Op::Fn{Fn::rtn}, false}};
     calculator.pc = 2;
     calculator.returnStack = {1};
-    calculator.x = Value(DecimalFloat(false, 3'000'000'000ULL, 0));
+    calculator.x = Value(DecimalFloat{false, 3'000'000'000ULL, 0});
     importListing(calculator, "42 21 11\n2\n20\n43 32\n");
     const std::vector<Instruction> expected = {
         {Op::Label{20}, false}, {Op::Digit{2}, false}, {Op::Fn{Fn::multiply}, false}, {Op::Fn{Fn::rtn}, false}};
@@ -161,7 +161,7 @@ TEST(ProgramListingImport, ReplacesTheProgramAtLine000WithNothingPending) {
     while (calculator.running) step(calculator);
     ASSERT_FALSE(calculator.error);
     ASSERT_NE(calculator.x.number(), nullptr);
-    EXPECT_EQ(*calculator.x.number(), DecimalFloat(false, 6'000'000'000ULL, 0));
+    EXPECT_EQ(*calculator.x.number(), (DecimalFloat{false, 6'000'000'000ULL, 0}));
 }
 
 // With 46 free registers, 322 one-byte lines fill program memory: the 323rd
