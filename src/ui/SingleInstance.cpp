@@ -85,8 +85,13 @@ struct SingleInstance::Connection {
 SingleInstance::SingleInstance(QString name) : name_(std::move(name)) {}
 
 SingleInstance::~SingleInstance() {
-    for (const auto& connection : connections_) ::close(connection->fd);
+    // Each socket leaves the event loop before it is closed.
+    for (const auto& connection : connections_) {
+        delete connection->notifier;
+        ::close(connection->fd);
+    }
     if (listener_ >= 0) {
+        delete listenerNotifier_;
         ::close(listener_);
         ::unlink(path().constData());
     }
@@ -143,8 +148,8 @@ bool SingleInstance::listen() {
         return false;
     }
     listener_ = fd;
-    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    QObject::connect(notifier, &QSocketNotifier::activated, this, [this] { acceptConnections(); });
+    listenerNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    QObject::connect(listenerNotifier_, &QSocketNotifier::activated, this, [this] { acceptConnections(); });
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class QSocketNotifier;
+
 namespace vexor {
 
 // One calculator per user. The first instance listens on a local socket
@@ -45,6 +47,7 @@ private:
 
     QString name_;
     int listener_ = -1; // the listening socket, once this is the running instance
+    QSocketNotifier* listenerNotifier_ = nullptr;
     std::vector<std::unique_ptr<Connection>> connections_;
     std::function<void()> activate_;
 };
