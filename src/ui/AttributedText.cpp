@@ -37,6 +37,9 @@ void AttributedText::draw(QPainter& painter, QPointF baselineOrigin, const QBrus
     painter.save();
     painter.setPen(QPen(brush, 0));
     double x = baselineOrigin.x();
+    // The advance after the last run places nothing, and measuring it would
+    // shape that run once more.
+    const auto last = std::find_if(runs.rbegin(), runs.rend(), [](const TextRun& run) { return !run.text.isEmpty(); });
     for (const TextRun& run : runs) {
         if (run.text.isEmpty()) continue;
         const FontFace& face = fontFace(run.fontName);
@@ -55,6 +58,7 @@ void AttributedText::draw(QPainter& painter, QPointF baselineOrigin, const QBrus
             painter.setFont(font);
             painter.drawText(origin, run.text);
         }
+        if (&run == &*last) break;
         x += QFontMetricsF(font, device).horizontalAdvance(run.text);
     }
     painter.restore();

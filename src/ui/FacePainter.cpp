@@ -13,6 +13,8 @@
 #include <QPainterPathStroker>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace vexor::face {
 
@@ -48,16 +50,21 @@ QLinearGradient metalFrame(const QRectF& rect) {
         {Colour::white(0.62), Colour::white(0.88), Colour::white(0.70), Colour::white(0.92), Colour::white(0.66)});
 }
 
-// Draws one line of text centred on `centre` (by its line box).
-void drawCentred(QPainter& painter, const AttributedText& text, QPointF centre, const QBrush& brush) {
-    const TextMetrics m = text.measure(painter.device());
+// Draws one line of text centred on `centre` (by its line box), given its
+// metrics `m` on the painter's device.
+void drawCentred(QPainter& painter, const AttributedText& text, const TextMetrics& m, QPointF centre,
+                 const QBrush& brush) {
     const QPointF baseline(centre.x() - m.width / 2, centre.y() - m.height() / 2 + m.ascent);
     text.draw(painter, baseline, brush);
 }
 
+void drawCentred(QPainter& painter, const AttributedText& text, QPointF centre, const QBrush& brush) {
+    drawCentred(painter, text, text.measure(painter.device()), centre, brush);
+}
+
 void drawLegendCentred(QPainter& painter, const LegendText& legend, QPointF centre, const QBrush& brush) {
-    const QSizeF size = legend.layout(painter.device()).size;
-    legend.paint(painter, centre - QPointF(size.width() / 2, size.height() / 2), brush);
+    const LegendText::Layout row = legend.layout(painter.device());
+    LegendText::paint(painter, centre - QPointF(row.size.width() / 2, row.size.height() / 2), brush, row);
 }
 
 // The pushed-in cap is a little darker.
@@ -113,7 +120,7 @@ void paintBracket(QPainter& painter, const KeyGroup& group) {
     const QPointF centre(frame.center().x(), frame.top() - 5 + frame.height() / 2);
     painter.fillRect(QRectF(centre.x() - m.width / 2 - 5, centre.y() - m.height() / 2, m.width + 10, m.height()),
                      kPanel.toQColor());
-    drawCentred(painter, title, centre, solid(kGold));
+    drawCentred(painter, title, m, centre, solid(kGold));
 }
 
 QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -270,17 +277,18 @@ void paintKeyCap(QPainter& painter, Key key, bool pressed) {
                     centre + QPointF(0, key == Key::shiftF ? 1.3 : -2.1), solid(c(Colour::white(0))));
         break;
     case Key::enter: {
-        std::vector<AttributedText> letters;
+        std::vector<std::pair<AttributedText, TextMetrics>> letters;
         double total = 0;
         for (const QChar letter : QStringLiteral("ENTER")) {
-            letters.push_back(legendAttributedText(QString(letter), Legend::Weight::medium, 16, 0));
-            total += letters.back().measure(painter.device()).height();
+            AttributedText text = legendAttributedText(QString(letter), Legend::Weight::medium, 16, 0);
+            const TextMetrics m = text.measure(painter.device());
+            letters.emplace_back(std::move(text), m);
+            total += m.height();
         }
         double y = centre.y() - total / 2;
-        for (const AttributedText& letter : letters) {
-            const double height = letter.measure(painter.device()).height();
-            drawCentred(painter, letter, QPointF(centre.x(), y + height / 2), legendBrush);
-            y += height;
+        for (const auto& [letter, m] : letters) {
+            drawCentred(painter, letter, m, QPointF(centre.x(), y + m.height() / 2), legendBrush);
+            y += m.height();
         }
         break;
     }
@@ -310,8 +318,9 @@ void paintKeyCell(QPainter& painter, Key key, bool pressed) {
     const QRectF box = keyboard::legendBoxRect(keyCap).translated(kKeysLeft, kKeysTop);
     const LegendText legend(keyCap.fLabel ? qstr(*keyCap.fLabel) : QStringLiteral(" "), 11.5, Legend::Weight::medium,
                             0.5);
-    const QSizeF size = legend.layout(painter.device()).size;
-    legend.paint(painter, QPointF(box.center().x() - size.width() / 2, box.bottom() - size.height()), solid(kGold));
+    const LegendText::Layout row = legend.layout(painter.device());
+    LegendText::paint(painter, QPointF(box.center().x() - row.size.width() / 2, box.bottom() - row.size.height()),
+                      solid(kGold), row);
     paintKeyCap(painter, key, pressed);
 }
 

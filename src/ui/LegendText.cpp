@@ -111,7 +111,10 @@ LegendText::Layout LegendText::layout(const QPaintDevice* device) const {
 }
 
 void LegendText::paint(QPainter& painter, QPointF topLeft, const QBrush& brush) const {
-    const Layout row = layout(painter.device());
+    paint(painter, topLeft, brush, layout(painter.device()));
+}
+
+void LegendText::paint(QPainter& painter, QPointF topLeft, const QBrush& brush, const Layout& row) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -62,6 +62,10 @@ public:
     // Paints the legend with its top left corner at `topLeft`, text and
     // glyphs in `brush` (the foreground set by whoever places it).
     void paint(QPainter& painter, QPointF topLeft, const QBrush& brush) const;
+    // The same with the row already laid out for the painter's device, for
+    // a caller that placed the legend by its size: laying it out again
+    // would shape every run a second time for the same result.
+    static void paint(QPainter& painter, QPointF topLeft, const QBrush& brush, const Layout& row);
 
 private:
     QString markup_;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace vexor {
 
@@ -33,11 +36,19 @@ public:
     void setActivation(std::function<void()> activate) { activate_ = std::move(activate); }
 
 private:
+    struct Connection;
+
+    // Where the socket lives: `name` in the temporary folder.
+    QByteArray path() const;
     bool handOver();
     bool listen();
+    void acceptConnections();
+    void readRequest(Connection* connection);
 
     QString name_;
-    QLocalServer* server_ = nullptr;
+    int listener_ = -1; // the listening socket, once this is the running instance
+    QSocketNotifier* listenerNotifier_ = nullptr;
+    std::vector<std::unique_ptr<Connection>> connections_;
     std::function<void()> activate_;
 };
 

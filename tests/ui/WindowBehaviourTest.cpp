@@ -17,6 +17,7 @@
 #include <future>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -146,6 +147,19 @@ TEST(SingleInstance, ASocketLeftByACrashIsTakenOver) {
 
     SingleInstance instance(name);
     EXPECT_TRUE(instance.claim());
+}
+
+// No other user may reach the running calculator's socket, nor find it
+// half set up: it is owner-only from the moment it has its name.
+TEST(SingleInstance, TheSocketIsTheUsersAlone) {
+    const QString name = uniqueName();
+    SingleInstance instance(name);
+    ASSERT_TRUE(instance.claim());
+    struct stat status {};
+    ASSERT_EQ(::stat(QDir(QDir::tempPath()).filePath(name).toLocal8Bit().constData(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_EQ(status.st_mode & (S_IRWXG | S_IRWXO), 0u);
+    EXPECT_EQ(status.st_uid, ::getuid());
 }
 
 TEST(SingleInstance, TheNameIsPerUser) {
