@@ -190,7 +190,7 @@ Damage numbers(const Record& record, std::string_view prefix) {
         } else if constexpr (NumberList<T>) {
             const std::string where = std::string(prefix) + std::string(row.key);
             for (std::size_t i = 0; i < member.size() && !found; ++i) {
-                found = number(member[i], where + "[" + std::to_string(i) + "]");
+                found = number(member[i], at(where, i));
             }
         }
     });
