@@ -1,7 +1,9 @@
 // Start-up: `vexor --screenshot` (a new calculator, drawn as its window
 // first appears, then exit) beside the Qt Widgets hello-world doing the
 // same with its own window, run in pairs in one process so both see the
-// same machine. Each child's CPU time (user + system) and peak resident
+// same machine. A start normally finds the face's picture kept by the one
+// before (the warm figures); the cold benchmark empties the cache folder
+// before every start, as after an update or a font change. Each child's CPU time (user + system) and peak resident
 // memory come from wait4. The benchmark's time is the application's CPU
 // time; the counters give both programs' figures and the ratios, whose
 // goals are at most 1.5 (time) and 1.2 (memory).
@@ -30,11 +32,11 @@ struct Usage {
 double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
 
 // Runs `program --screenshot FILE` with its own empty settings store and
-// yields its CPU time and peak memory.
+// cache folder and yields its CPU time and peak memory.
 Usage run(const std::string& program, const std::filesystem::path& dir) {
     const std::string png = (dir / "shot.png").string();
     std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (dir / "config").string(),
-                                 "XDG_RUNTIME_DIR=" + dir.string()};
+                                 "XDG_CACHE_HOME=" + (dir / "cache").string(), "XDG_RUNTIME_DIR=" + dir.string()};
     for (const char* name : {"PATH", "HOME", "LANG", "LC_ALL"}) {
         if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
     }
@@ -55,7 +57,7 @@ Usage run(const std::string& program, const std::filesystem::path& dir) {
     return {seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss)};
 }
 
-void BM_StartupBesideHelloWorld(benchmark::State& state) {
+void startupBesideHelloWorld(benchmark::State& state, bool cold) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("vexor-startup-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "config");
@@ -67,6 +69,7 @@ void BM_StartupBesideHelloWorld(benchmark::State& state) {
         run(VEXOR_HELLO_PATH, dir);
         for (auto _ : state) {
             const Usage hello = run(VEXOR_HELLO_PATH, dir);
+            if (cold) std::filesystem::remove_all(dir / "cache");
             const Usage vexor = run(VEXOR_APP_PATH, dir);
             state.SetIterationTime(vexor.cpuSeconds);
             vexorCpu += vexor.cpuSeconds;
@@ -87,6 +90,9 @@ void BM_StartupBesideHelloWorld(benchmark::State& state) {
     state.counters["hello_rss_MiB"] = helloRss / 1024;
     state.counters["rss_ratio"] = vexorRss / helloRss;
 }
+void BM_StartupBesideHelloWorld(benchmark::State& state) { startupBesideHelloWorld(state, false); }
+void BM_StartupColdBesideHelloWorld(benchmark::State& state) { startupBesideHelloWorld(state, true); }
 BENCHMARK(BM_StartupBesideHelloWorld)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupColdBesideHelloWorld)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

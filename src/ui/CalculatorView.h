@@ -66,6 +66,8 @@ public:
     QTransform visibleTransform() const;
     // The front's cached picture (for tests).
     const face::FrontCache& frontCache() const { return frontCache_; }
+    // Where the front's first picture is looked for and kept between runs.
+    void keepFrontPictureIn(face::FrontPictureStore& store) { frontCache_.setStore(&store); }
     // The key held down by the mouse, if any.
     std::optional<Key> pressedKey() const { return pressedKey_; }
     // Turns the calculator over with the 0.55 s animation.

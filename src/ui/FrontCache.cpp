@@ -2,27 +2,45 @@
 
 #include "ui/FacePainter.h"
 #include "ui/FaceStyle.h"
+#include "ui/FrontPictureStore.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
+#include <utility>
 
 namespace vexor::face {
+
+void FrontCache::makePicture(const QPainter& painter, QSizeF size, double dpr, const LCD& lcd) {
+    const QSize pixels = (size * dpr).toSize();
+    const int hints = static_cast<int>(painter.renderHints().toInt());
+    // Only a start looks in the cache folder: a later size (a zoom, another
+    // screen) is drawn, keeping disk work off the window's thread.
+    const bool first = std::exchange(firstPicture_, false) && store_ != nullptr;
+    if (first) {
+        picture_ = store_->take(pixels, dpr, hints);
+        if (!picture_.isNull()) return;
+    }
+    picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(dpr);
+    picture_.fill(Qt::transparent);
+    {
+        QPainter cache(&picture_);
+        cache.setRenderHints(painter.renderHints());
+        cache.scale(size.width() / kWidth, size.height() / kHeight);
+        paintFront(cache, lcd, std::nullopt);
+    }
+    ++drawings_;
+    if (first) store_->keep(picture_, hints);
+}
 
 void FrontCache::paint(QPainter& painter, QSizeF size, const LCD& lcd, std::optional<Key> pressed) {
     const double dpr = painter.device()->devicePixelRatioF();
     const QSize pixels = (size * dpr).toSize();
     if (picture_.isNull() || picture_.size() != pixels || picture_.devicePixelRatio() != dpr) {
-        picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        picture_.setDevicePixelRatio(dpr);
-        picture_.fill(Qt::transparent);
-        QPainter cache(&picture_);
-        cache.setRenderHints(painter.renderHints());
-        cache.scale(size.width() / kWidth, size.height() / kHeight);
-        paintFront(cache, lcd, std::nullopt);
-        ++drawings_;
+        makePicture(painter, size, dpr, lcd);
     }
     painter.drawImage(QPointF(0, 0), picture_);
 

@@ -20,8 +20,14 @@ namespace vexor::face {
 // and made again whenever that size changes; `invalidate` forgets it.
 // What it paints matches paintFront (FacePainter.h) pixel for pixel up to
 // antialiasing at the edge of the pressed key.
+class FrontPictureStore;
+
 class FrontCache {
 public:
+    // The first picture of a run is taken from `store` when it keeps one
+    // drawn for the same size, and given to it when it had to be drawn.
+    void setStore(FrontPictureStore* store) { store_ = store; }
+
     // Paints the front filling (0, 0, size) in the painter's coordinates,
     // which must be unscaled logical pixels of the device (a widget's own).
     void paint(QPainter& painter, QSizeF size, const LCD& lcd, std::optional<Key> pressed);
@@ -31,8 +37,12 @@ public:
     int drawings() const { return drawings_; }
 
 private:
+    void makePicture(const QPainter& painter, QSizeF size, double dpr, const LCD& lcd);
+
     QImage picture_;
     int drawings_ = 0;
+    FrontPictureStore* store_ = nullptr;
+    bool firstPicture_ = true;
 };
 
 } // namespace vexor::face

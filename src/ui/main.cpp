@@ -6,6 +6,7 @@
 #include "ui/CalculatorView.h"
 #include "ui/CommandLine.h"
 #include "ui/Compositing.h"
+#include "ui/FrontPictureStore.h"
 #include "ui/KeySound.h"
 #include "ui/MainWindow.h"
 #include "ui/QtScheduler.h"
@@ -58,6 +59,9 @@ int main(int argc, char* argv[]) {
 
     vexor::FeedUpdater updater(settings.updateFeedUrl());
     vexor::KeySound sound([&settings] { return settings.keyClick(); });
+    // The face as the last start drew it, when nothing it was drawn with
+    // has changed; it outlives the window, whose first paint may write it.
+    vexor::face::FrontPictureStore pictures(vexor::face::FrontPictureStore::defaultFolder());
     vexor::MainWindow window(vexor::compositingAvailable());
     vexor::ShellActions actions;
     actions.about = [&window] {
@@ -73,6 +77,7 @@ int main(int argc, char* argv[]) {
     actions.canCheckForUpdates = [&updater] { return updater.canCheckForUpdates(); };
     actions.checkForUpdates = [&updater] { updater.checkForUpdates(); };
     auto* face = new vexor::CalculatorView(*model, sound, settings, actions);
+    face->keepFrontPictureIn(pictures);
     window.setFace(face);
     if (command.action() == vexor::CommandLine::Action::screenshot) {
         const int status = command.writeScreenshot(window);

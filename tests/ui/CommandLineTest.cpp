@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -109,6 +110,7 @@ TEST_P(Screenshot, DrawsWithoutTouchingTheSavedState) {
     QProcess vexor;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM")); // the program chooses off-screen drawing itself
     vexor.setProcessEnvironment(environment);
     vexor.start(QStringLiteral(VEXOR_APP_PATH), QStringList{QStringLiteral("--screenshot"), png} + GetParam().extra);
@@ -127,6 +129,34 @@ TEST_P(Screenshot, DrawsWithoutTouchingTheSavedState) {
     QFile file(store);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// Two starts in a row: the first draws the face and keeps its picture, the
+// second shows the kept picture, leaving it as it was, and the two
+// screenshots are the same to the byte.
+TEST(CommandLine, ASecondStartShowsTheKeptPicture) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const auto screenshot = [&](const QString& name) {
+        QProcess vexor;
+        vexor.setProcessEnvironment(environment);
+        vexor.start(QStringLiteral(VEXOR_APP_PATH), {QStringLiteral("--screenshot"), home.filePath(name)});
+        EXPECT_TRUE(vexor.waitForFinished(60000));
+        EXPECT_EQ(vexor.exitCode(), 0) << vexor.readAllStandardError().toStdString();
+        QFile file(home.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString picture = home.filePath(QStringLiteral("cache/Vexor/Vexor/front.picture"));
+    const QByteArray first = screenshot(QStringLiteral("first.png"));
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_TRUE(QFile::exists(picture));
+    const QDateTime kept = QFileInfo(picture).lastModified();
+    EXPECT_EQ(screenshot(QStringLiteral("second.png")), first);
+    EXPECT_EQ(QFileInfo(picture).lastModified(), kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, Screenshot,

@@ -1,0 +1,184 @@
+// The front's picture kept in the cache folder from one run to the next: a
+// run that finds it draws nothing and shows the very same pixels; a picture
+// for another size, ratio or rendering, one drawn with anything that has
+// changed since, or a damaged file is passed over, the face is drawn, and
+// the new picture replaces the old.
+#include "UiTestSupport.h"
+
+#include "ui/DisplayText.h"
+#include "ui/FrontCache.h"
+#include "ui/FrontPictureStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace vexor::test {
+namespace {
+
+const QSizeF kSize(802, 562);
+
+struct Start {
+    QImage image;
+    int drawings;
+};
+
+class FrontPictureStoreTest : public ::testing::Test {
+public:
+    // One start of the application: a new cache with a new store, the front
+    // painted once; the store's end waits for the picture being written.
+    Start run(double dpr = 1, bool antialiased = true) {
+        face::FrontPictureStore store(folder.path());
+        face::FrontCache cache;
+        cache.setStore(&store);
+        QImage image((kSize * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, antialiased);
+            cache.paint(painter, kSize, displayFromText(" 0.0000"), std::nullopt);
+        }
+        return {image, cache.drawings()};
+    }
+
+    QString path() const { return face::FrontPictureStore(folder.path()).path(); }
+
+    QByteArray kept() const {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void replaceKept(const QByteArray& bytes) const {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(FrontPictureStoreTest, ASecondRunShowsTheKeptPictureWithoutDrawing) {
+    const Start first = run();
+    EXPECT_EQ(first.drawings, 1);
+    const QByteArray picture = kept();
+    ASSERT_FALSE(picture.isEmpty());
+    const QDateTime written = QFileInfo(path()).lastModified();
+
+    const Start second = run();
+    EXPECT_EQ(second.drawings, 0);
+    EXPECT_EQ(second.image, first.image);
+    // Finding the picture writes nothing.
+    EXPECT_EQ(kept(), picture);
+    EXPECT_EQ(QFileInfo(path()).lastModified(), written);
+}
+
+TEST_F(FrontPictureStoreTest, OnlyTheFirstPictureOfARunIsLookedForOrKept) {
+    run(1);
+    face::FrontPictureStore store(folder.path());
+    face::FrontCache cache;
+    cache.setStore(&store);
+    for (const double dpr : {1.0, 2.0}) {
+        QImage image((kSize * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        cache.paint(painter, kSize, displayFromText(" 0.0000"), std::nullopt);
+    }
+    EXPECT_EQ(cache.drawings(), 1); // the twice-dense picture, drawn and not kept
+    EXPECT_EQ(run(1).drawings, 0);
+}
+
+TEST_F(FrontPictureStoreTest, TheHeaderNamesWhatDrewThePicture) {
+    run();
+    const std::string header = face::FrontPictureStore::header(QSize(802, 562), 1, 7);
+    ASSERT_FALSE(header.empty());
+    EXPECT_NE(header.find("size 802 562\nratio 1\nhints 7\nplatform offscreen\n"), std::string::npos) << header;
+    EXPECT_NE(header.find("/libQt6Gui.so"), std::string::npos);
+    EXPECT_NE(header.find("/libfreetype.so"), std::string::npos);
+    // The faces' fonts and the font configuration.
+    EXPECT_NE(header.find("/fonts/"), std::string::npos);
+    EXPECT_NE(header.find("/fonts/conf.d"), std::string::npos);
+    // The user's own configuration places, there or not.
+    EXPECT_NE(header.find("/fontconfig/fonts.conf\n"), std::string::npos);
+}
+
+struct MissCase {
+    const char* name;
+    // Changes the kept file or the world after the first run; returns how
+    // to put the world back.
+    std::function<std::function<void()>(FrontPictureStoreTest&, QByteArray&)> change;
+    double dpr = 1;
+    bool antialiased = true;
+};
+
+class FrontPictureMiss : public FrontPictureStoreTest, public ::testing::WithParamInterface<MissCase> {};
+
+TEST_P(FrontPictureMiss, DrawsAndKeepsTheNewPicture) {
+    const MissCase& c = GetParam();
+    run();
+    QByteArray bytes = kept();
+    const std::function<void()> restore = c.change(*this, bytes);
+    replaceKept(bytes);
+
+    const Start drawn = run(c.dpr, c.antialiased);
+    EXPECT_EQ(drawn.drawings, 1);
+    EXPECT_EQ(run(c.dpr, c.antialiased).drawings, 0) << "the picture drawn is kept";
+    if (restore) restore();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrontPictureStore, FrontPictureMiss,
+    ::testing::Values(MissCase{"anotherPixelRatio", [](auto&, QByteArray&) { return std::function<void()>(); }, 2},
+                      MissCase{"anotherRendering", [](auto&, QByteArray&) { return std::function<void()>(); }, 1,
+                               false},
+                      MissCase{"aDamagedPixel",
+                               [](auto&, QByteArray& bytes) {
+                                   bytes[bytes.size() - 5] = static_cast<char>(bytes[bytes.size() - 5] ^ 0x10);
+                                   return std::function<void()>();
+                               }},
+                      MissCase{"cutShort",
+                               [](auto&, QByteArray& bytes) {
+                                   bytes.chop(1);
+                                   return std::function<void()>();
+                               }},
+                      MissCase{"notAPicture",
+                               [](auto&, QByteArray& bytes) {
+                                   bytes = "Vexor front picture 1\n";
+                                   return std::function<void()>();
+                               }},
+                      MissCase{"aFileItWasDrawnWithHasChanged",
+                               [](auto&, QByteArray& bytes) {
+                                   // The first file named, as if replaced since.
+                                   const qsizetype start = bytes.indexOf("\nfile ") + 6;
+                                   const qsizetype end = bytes.indexOf(' ', start);
+                                   bytes.replace(start, end - start, "1:2:3:4:5:6:7");
+                                   return std::function<void()>();
+                               }},
+                      MissCase{"aPlaceThatWasMissingNowExists",
+                               [](FrontPictureStoreTest& test, QByteArray& bytes) {
+                                   const qsizetype start = bytes.indexOf("\nfile absent ") + 13;
+                                   const qsizetype end = bytes.indexOf('\n', start);
+                                   bytes.replace(start, end - start, test.folder.path().toUtf8());
+                                   return std::function<void()>();
+                               }},
+                      MissCase{"anotherLanguage",
+                               [](auto&, QByteArray&) {
+                                   const QByteArray before = qgetenv("LC_ALL");
+                                   const bool was = qEnvironmentVariableIsSet("LC_ALL");
+                                   qputenv("LC_ALL", before + "x");
+                                   return std::function<void()>([before, was] {
+                                       if (was) {
+                                           qputenv("LC_ALL", before);
+                                       } else {
+                                           qunsetenv("LC_ALL");
+                                       }
+                                   });
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vexor::test
