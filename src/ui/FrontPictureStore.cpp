@@ -4,12 +4,16 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <link.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -188,6 +192,18 @@ bool filesUnchanged(std::string_view& rest) {
     return true;
 }
 
+bool readFully(int fd, void* buffer, std::size_t size) {
+    auto* at = static_cast<char*>(buffer);
+    while (size > 0) {
+        const ssize_t got = ::read(fd, at, size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        at += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
 } // namespace
 
 FrontPictureStore::FrontPictureStore(QString folder) : folder_(std::move(folder)) {}
@@ -211,15 +227,20 @@ std::string FrontPictureStore::header(QSize pixels, double devicePixelRatio, int
 
 QImage FrontPictureStore::take(QSize pixels, double devicePixelRatio, int renderHints) const {
     if (pixels.isEmpty()) return {};
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    // Only a regular file is read: a pipe or device put in its place must
+    // not hold up the start.
+    const int fd = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return {};
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
     const qint64 pixelBytes = qint64{pixels.width()} * pixels.height() * 4;
-    const qint64 headerBytes = file.size() - pixelBytes;
+    const qint64 headerBytes = static_cast<qint64>(st.st_size) - pixelBytes;
     if (headerBytes <= 0 || headerBytes > kHeaderLimit) return {};
-    const QByteArray header = file.read(headerBytes);
-    if (header.size() != headerBytes) return {};
+    std::string header(static_cast<std::size_t>(headerBytes), '\0');
+    if (!readFully(fd, header.data(), header.size())) return {};
 
-    std::string_view rest(header.constData(), static_cast<std::size_t>(header.size()));
+    std::string_view rest(header);
     const std::string expected = preamble(pixels, devicePixelRatio, renderHints);
     if (expected.empty() || !rest.starts_with(expected)) return {};
     rest.remove_prefix(expected.size());
@@ -231,7 +252,7 @@ QImage FrontPictureStore::take(QSize pixels, double devicePixelRatio, int render
 
     QImage picture(pixels, kFormat);
     if (picture.isNull() || picture.sizeInBytes() != pixelBytes) return {};
-    if (file.read(reinterpret_cast<char*>(picture.bits()), pixelBytes) != pixelBytes) return {};
+    if (!readFully(fd, picture.bits(), static_cast<std::size_t>(pixelBytes))) return {};
     if (checksum(picture.constBits(), static_cast<std::size_t>(pixelBytes)) != sum) return {};
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;

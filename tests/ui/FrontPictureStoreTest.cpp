@@ -16,6 +16,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace vexor::test {
 namespace {
 
@@ -90,6 +92,14 @@ TEST_F(FrontPictureStoreTest, OnlyTheFirstPictureOfARunIsLookedForOrKept) {
     }
     EXPECT_EQ(cache.drawings(), 1); // the twice-dense picture, drawn and not kept
     EXPECT_EQ(run(1).drawings, 0);
+}
+
+TEST_F(FrontPictureStoreTest, APipeInThePicturesPlaceHoldsNothingUp) {
+    run();
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    EXPECT_EQ(run().drawings, 1);
+    EXPECT_EQ(run().drawings, 0) << "the picture drawn replaces the pipe";
 }
 
 TEST_F(FrontPictureStoreTest, TheHeaderNamesWhatDrewThePicture) {
