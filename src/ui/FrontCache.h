@@ -12,6 +12,8 @@ class QPainter;
 
 namespace vexor::face {
 
+class FrontPictureStore;
+
 // The front drawn from a cached picture of its unchanging layers (body,
 // keyboard panel, brackets, legends and key caps at rest, the display band
 // with its badge), so that a paint lays out no legend: only the display
@@ -19,9 +21,8 @@ namespace vexor::face {
 // pixels (the face's size in points times the paint device's pixel ratio)
 // and made again whenever that size changes; `invalidate` forgets it.
 // What it paints matches paintFront (FacePainter.h) pixel for pixel up to
-// antialiasing at the edge of the pressed key.
-class FrontPictureStore;
-
+// antialiasing at the edge of the pressed key. With a store, a start takes
+// its first picture from the one the previous start kept (FrontPictureStore.h).
 class FrontCache {
 public:
     // The first picture of a run is taken from `store` when it keeps one
