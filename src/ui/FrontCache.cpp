@@ -13,8 +13,7 @@
 
 namespace vexor::face {
 
-void FrontCache::makePicture(const QPainter& painter, QSizeF size, double dpr, const LCD& lcd) {
-    const QSize pixels = (size * dpr).toSize();
+void FrontCache::makePicture(const QPainter& painter, QSizeF size, QSize pixels, double dpr, const LCD& lcd) {
     const int hints = static_cast<int>(painter.renderHints().toInt());
     // Only a start looks in the cache folder: a later size (a zoom, another
     // screen) is drawn, keeping disk work off the window's thread.
@@ -40,7 +39,7 @@ void FrontCache::paint(QPainter& painter, QSizeF size, const LCD& lcd, std::opti
     const double dpr = painter.device()->devicePixelRatioF();
     const QSize pixels = (size * dpr).toSize();
     if (picture_.isNull() || picture_.size() != pixels || picture_.devicePixelRatio() != dpr) {
-        makePicture(painter, size, dpr, lcd);
+        makePicture(painter, size, pixels, dpr, lcd);
     }
     painter.drawImage(QPointF(0, 0), picture_);
 

@@ -4,6 +4,7 @@
 #include "engine/LCD.h"
 
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 
 #include <optional>
@@ -38,7 +39,7 @@ public:
     int drawings() const { return drawings_; }
 
 private:
-    void makePicture(const QPainter& painter, QSizeF size, double dpr, const LCD& lcd);
+    void makePicture(const QPainter& painter, QSizeF size, QSize pixels, double dpr, const LCD& lcd);
 
     QImage picture_;
     int drawings_ = 0;

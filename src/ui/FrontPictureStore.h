@@ -16,7 +16,7 @@ namespace vexor::face {
 // A kept picture is used only while everything that drew it is as it was:
 // the same size in device pixels, pixel ratio and render hints, the same
 // platform and font environment, and the same files, by identity (device,
-// inode, size, modification time): the program and every library it had
+// inode, size, modification and change times): the program and every library it had
 // loaded, the font configuration files and folders, and every font file
 // the configuration knows. Anything else is a miss and the face is drawn;
 // a damaged or cut-short file is a miss too (its pixels carry a checksum).
@@ -29,8 +29,8 @@ public:
     FrontPictureStore& operator=(const FrontPictureStore&) = delete;
 
     // The kept picture for this size, ratio and hints, or a null image.
-    // Start-up reading, like the saved calculator's: a few stat calls and
-    // one read into the image.
+    // Start-up reading, like the saved calculator's: a stat call for each
+    // file the header names and one read straight into the image.
     QImage take(QSize pixels, double devicePixelRatio, int renderHints) const;
 
     // Keeps `picture` for later runs. The dependencies are gathered and the
