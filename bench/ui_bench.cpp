@@ -2,9 +2,9 @@
 // screen of device pixel ratio 2: the glass, the shadow and ink passes of
 // the cells' path and the annunciator words, into an 800 × 176 pixel image.
 
-#include "ui/DisplayText.h"
-#include "ui/LCDGeometry.h"
-#include "ui/LCDPainter.h"
+#include "ui/display/DisplayText.h"
+#include "ui/display/LCDGeometry.h"
+#include "ui/display/LCDPainter.h"
 
 #include <benchmark/benchmark.h>
 

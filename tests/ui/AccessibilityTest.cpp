@@ -3,8 +3,8 @@
 // words whose press action is a whole stroke through the model's tap.
 #include "FaceFixture.h"
 
-#include "ui/DisplayText.h"
-#include "ui/FaceAccessibility.h"
+#include "ui/display/DisplayText.h"
+#include "ui/accessibility/FaceAccessibility.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -2,12 +2,12 @@
 // the old settings value, refused documents kept aside with a message, and
 // failed saves shown once per episode.
 
-#include "ui/CalculatorStore.h"
+#include "ui/stores/CalculatorStore.h"
 #include "model/CalculatorModel.h"
 #include "model/ManualScheduler.h"
 #include "persistence/DocumentFile.h"
 #include "persistence/StateCodec.h"
-#include "ui/AppSettings.h"
+#include "ui/stores/AppSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // nothing.
 #include "FaceFixture.h"
 
-#include "ui/DisplayText.h"
+#include "ui/display/DisplayText.h"
 
 #include <QAction>
 #include <QApplication>

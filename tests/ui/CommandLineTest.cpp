@@ -1,6 +1,6 @@
 // The desktop application's command line: what each form asks for, and
 // `vexor --screenshot` run as a program against a private settings store.
-#include "ui/CommandLine.h"
+#include "ui/window/CommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Keys of the computer keyboard and the calculator keys they stand for.
-#include "ui/ComputerKeys.h"
+#include "ui/input/ComputerKeys.h"
 
 #include <gtest/gtest.h>
 

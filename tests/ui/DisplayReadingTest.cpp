@@ -1,7 +1,7 @@
 // The display as a screen reader says it, and every key's words.
-#include "ui/DisplayReading.h"
-#include "ui/DisplayText.h"
-#include "ui/KeyWords.h"
+#include "ui/accessibility/DisplayReading.h"
+#include "ui/display/DisplayText.h"
+#include "ui/accessibility/KeyWords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "FaceFixture.h"
 
-#include "ui/FaceStyle.h"
+#include "ui/face/FaceStyle.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // calculator and what the display then shows.
 #include "FaceFixture.h"
 
-#include "ui/DisplayText.h"
-#include "ui/FaceStyle.h"
+#include "ui/display/DisplayText.h"
+#include "ui/face/FaceStyle.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -2,8 +2,8 @@
 #include "FaceFixture.h"
 #include "persistence/DocumentFile.h"
 
-#include "ui/DisplayText.h"
-#include "ui/MainWindow.h"
+#include "ui/display/DisplayText.h"
+#include "ui/window/MainWindow.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,11 +2,11 @@
 // geometry of the turn.
 #include "UiTestSupport.h"
 
-#include "ui/BackPainter.h"
-#include "ui/DisplayText.h"
-#include "ui/FaceFlip.h"
-#include "ui/FacePainter.h"
-#include "ui/FaceStyle.h"
+#include "ui/face/BackPainter.h"
+#include "ui/display/DisplayText.h"
+#include "ui/face/FaceFlip.h"
+#include "ui/face/FacePainter.h"
+#include "ui/face/FaceStyle.h"
 
 #include <QPainter>
 

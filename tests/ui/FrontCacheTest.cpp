@@ -3,10 +3,10 @@
 // point; and when the picture is made again.
 #include "UiTestSupport.h"
 
-#include "ui/DisplayText.h"
-#include "ui/FacePainter.h"
-#include "ui/FaceStyle.h"
-#include "ui/FrontCache.h"
+#include "ui/display/DisplayText.h"
+#include "ui/face/FacePainter.h"
+#include "ui/face/FaceStyle.h"
+#include "ui/face/FrontCache.h"
 
 #include <QPainter>
 

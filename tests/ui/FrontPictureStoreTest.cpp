@@ -5,9 +5,9 @@
 // the new picture replaces the old.
 #include "UiTestSupport.h"
 
-#include "ui/DisplayText.h"
-#include "ui/FrontCache.h"
-#include "ui/FrontPictureStore.h"
+#include "ui/display/DisplayText.h"
+#include "ui/face/FrontCache.h"
+#include "ui/stores/FrontPictureStore.h"
 
 #include <QFile>
 #include <QFileInfo>

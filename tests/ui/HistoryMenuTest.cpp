@@ -4,7 +4,7 @@
 
 #include "engine/Calculator.h"
 #include "model/History.h"
-#include "ui/HistoryMenu.h"
+#include "ui/menus/HistoryMenu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 // The synthesized key click and the player pool.
-#include "ui/KeySound.h"
-#include "ui/KeyClick.h"
+#include "ui/sound/KeySound.h"
+#include "ui/sound/KeyClick.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/Keyboard.h"
+#include "ui/legends/Keyboard.h"
 
 #include <gtest/gtest.h>
 

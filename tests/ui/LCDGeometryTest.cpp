@@ -1,6 +1,6 @@
-#include "ui/LCDGeometry.h"
-#include "ui/DisplayText.h"
-#include "ui/LCDPainter.h"
+#include "ui/display/LCDGeometry.h"
+#include "ui/display/DisplayText.h"
+#include "ui/display/LCDPainter.h"
 
 #include <gtest/gtest.h>
 

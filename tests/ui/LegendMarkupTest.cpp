@@ -1,4 +1,4 @@
-#include "ui/LegendMarkup.h"
+#include "ui/legends/LegendMarkup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ui/LegendText.h"
-#include "ui/LegendGlyphs.h"
-#include "ui/LegendLabel.h"
+#include "ui/legends/LegendText.h"
+#include "ui/legends/LegendGlyphs.h"
+#include "ui/legends/LegendLabel.h"
 
 #include <gtest/gtest.h>
 

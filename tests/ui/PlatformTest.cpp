@@ -1,7 +1,7 @@
-#include "ui/AttributedText.h"
-#include "ui/Colour.h"
-#include "ui/Fonts.h"
-#include "ui/Shapes.h"
+#include "ui/drawing/AttributedText.h"
+#include "ui/drawing/Colour.h"
+#include "ui/drawing/Fonts.h"
+#include "ui/drawing/Shapes.h"
 
 #include <gtest/gtest.h>
 

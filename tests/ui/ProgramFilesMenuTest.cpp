@@ -5,7 +5,7 @@
 
 #include "persistence/ProgramListing.h"
 #include "persistence/StateCodec.h"
-#include "ui/ProgramFilesMenu.h"
+#include "ui/menus/ProgramFilesMenu.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The model's scheduler on the Qt event loop.
-#include "ui/QtScheduler.h"
+#include "ui/window/QtScheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "UiTestSupport.h"
 
-#include "ui/DisplayText.h"
-#include "ui/LCDGeometry.h"
-#include "ui/LCDPainter.h"
-#include "ui/LCDView.h"
-#include "ui/Rendering.h"
+#include "ui/display/DisplayText.h"
+#include "ui/display/LCDGeometry.h"
+#include "ui/display/LCDPainter.h"
+#include "ui/display/LCDView.h"
+#include "ui/face/Rendering.h"
 
 #include <gtest/gtest.h>
 

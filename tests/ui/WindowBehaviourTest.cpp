@@ -4,9 +4,9 @@
 // composites.
 #include "FaceFixture.h"
 
-#include "ui/FaceStyle.h"
-#include "ui/MainWindow.h"
-#include "ui/SingleInstance.h"
+#include "ui/face/FaceStyle.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/SingleInstance.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 // and position remembered.
 #include "FaceFixture.h"
 
-#include "ui/FaceStyle.h"
-#include "ui/MainWindow.h"
-#include "ui/WindowZoom.h"
+#include "ui/face/FaceStyle.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/WindowZoom.h"
 
 #include <QAction>
 #include <QMenu>

@@ -11,11 +11,11 @@
 //       every key's cap label, gold and blue legend as separate files, and
 //       keyboard.png with all of them on the key grid.
 
-#include "ui/DisplayText.h"
-#include "ui/Keyboard.h"
-#include "ui/LCDPainter.h"
-#include "ui/LegendText.h"
-#include "ui/Rendering.h"
+#include "ui/display/DisplayText.h"
+#include "ui/legends/Keyboard.h"
+#include "ui/display/LCDPainter.h"
+#include "ui/legends/LegendText.h"
+#include "ui/face/Rendering.h"
 
 #include <QDir>
 #include <QGuiApplication>

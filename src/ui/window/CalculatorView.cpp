@@ -1,0 +1,300 @@
+#include "ui/window/CalculatorView.h"
+
+#include "ui/stores/AppSettings.h"
+#include "ui/face/BackPainter.h"
+#include "ui/menus/ClipboardActions.h"
+#include "ui/input/ComputerKeys.h"
+#include "ui/accessibility/FaceAccessibility.h"
+#include "ui/face/FaceFlip.h"
+#include "ui/face/FacePainter.h"
+#include "ui/face/FaceStyle.h"
+#include "ui/menus/HistoryMenu.h"
+#include "ui/sound/KeySound.h"
+#include "ui/legends/Keyboard.h"
+#include "ui/menus/ProgramFilesMenu.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QVariantAnimation>
+#include <QWindow>
+
+#include <cmath>
+
+namespace vexor {
+
+namespace {
+
+const QSize kViewSize(static_cast<int>(std::ceil(face::kWidth)), static_cast<int>(std::ceil(face::kHeight)));
+
+std::optional<Key> keyUnder(QPointF facePoint) {
+    for (const KeyFace& keyCap : keyFaces()) {
+        if (face::keyHitRect(keyCap.key).contains(facePoint)) return keyCap.key;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSettings& settings, ShellActions actions,
+                               QWidget* parent)
+    : QWidget(parent), model_(model), sound_(sound), settings_(settings), actions_(std::move(actions)) {
+    setFixedSize(kViewSize);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setToolTip(QString());
+    buildMenu();
+    addClipboardActions(*this, model_, menu_, filesAction_);
+    installFaceAccessibility();
+
+    turn_ = new QVariantAnimation(this);
+    turn_->setDuration(face::kTurnMilliseconds);
+    turn_->setEasingCurve(QEasingCurve::InOutQuad);
+    QObject::connect(turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        angle_ = value.toDouble();
+        update();
+    });
+    QObject::connect(turn_, &QVariantAnimation::finished, this, [this] {
+        frontImage_ = QImage();
+        backImage_ = QImage();
+        update();
+    });
+
+    // What the model changes is the display: only its window is redrawn.
+    model_.setObserver([this] {
+        update(displayRect());
+        announceDisplayChange(*this);
+    });
+}
+
+CalculatorView::~CalculatorView() { model_.setObserver({}); }
+
+QSize CalculatorView::sizeHint() const { return kViewSize; }
+
+void CalculatorView::buildMenu() {
+    menu_ = new QMenu(this);
+    QAction* about = menu_->addAction(QStringLiteral("About Vexor"));
+    QObject::connect(about, &QAction::triggered, this, [this] {
+        if (actions_.about) actions_.about();
+    });
+    updatesAction_ = menu_->addAction(QStringLiteral("Check for Updates…"));
+    QObject::connect(updatesAction_, &QAction::triggered, this, [this] {
+        if (actions_.checkForUpdates) actions_.checkForUpdates();
+    });
+    QAction* hide = menu_->addAction(QStringLiteral("Hide Vexor"));
+    QObject::connect(hide, &QAction::triggered, this, [this] {
+        if (actions_.hide) actions_.hide();
+    });
+    menu_->addSeparator();
+    const qsizetype firstFileEntry = menu_->actions().size();
+    new ProgramFilesMenu(*menu_, model_, settings_, this);
+    filesAction_ = menu_->actions().at(firstFileEntry);
+    keyClickAction_ = menu_->addAction(QStringLiteral("Key Click"));
+    keyClickAction_->setCheckable(true);
+    keyClickAction_->setChecked(settings_.keyClick());
+    QObject::connect(keyClickAction_, &QAction::toggled, this, [this](bool on) { settings_.setKeyClick(on); });
+    menu_->addSeparator();
+    QAction* quit = menu_->addAction(QStringLiteral("Quit Vexor"));
+    QObject::connect(quit, &QAction::triggered, this, [this] {
+        if (actions_.quit) actions_.quit();
+    });
+    // The menu reflects the current setting and updater each time it opens.
+    QObject::connect(menu_, &QMenu::aboutToShow, this, [this] {
+        keyClickAction_->setChecked(settings_.keyClick());
+        updatesAction_->setEnabled(actions_.canCheckForUpdates && actions_.canCheckForUpdates());
+    });
+    updatesAction_->setEnabled(actions_.canCheckForUpdates && actions_.canCheckForUpdates());
+    history_ = new HistoryMenu(model_, menu_);
+}
+
+QPointF CalculatorView::toFace(QPointF point) const {
+    return {point.x() * face::kWidth / width(), point.y() * face::kHeight / height()};
+}
+
+QRect CalculatorView::displayRect() const {
+    const QRectF window = face::kLCD;
+    return QRectF(window.left() * width() / face::kWidth, window.top() * height() / face::kHeight,
+                  window.width() * width() / face::kWidth, window.height() * height() / face::kHeight)
+        .toAlignedRect();
+}
+
+bool CalculatorView::event(QEvent* event) {
+    if (event->type() == QEvent::FocusOut) heldKeys_.clear();
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (!showingBack_ && face::kBadge.contains(toFace(help->pos()))) {
+            QToolTip::showText(help->globalPos(), QStringLiteral("Turn the calculator over"), this);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+QImage CalculatorView::renderSide(bool back) const {
+    const double dpr = devicePixelRatioF();
+    QImage image(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    if (back) {
+        paintBack(painter, QSizeF(size()));
+    } else {
+        painter.scale(width() / face::kWidth, height() / face::kHeight);
+        face::paintFront(painter, model_.lcd(), pressedKey_);
+    }
+    return image;
+}
+
+QTransform CalculatorView::visibleTransform() const {
+    const bool back = !face::sideVisible(angle_, false);
+    if (turn_->state() != QAbstractAnimation::Running) return QTransform();
+    return face::turnTransform(angle_, back, QSizeF(size()));
+}
+
+void CalculatorView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // While turning, the angle alone decides which side shows: showingBack_
+    // already names the side being turned to.
+    const bool turning = turn_->state() == QAbstractAnimation::Running;
+    if (!turning) {
+        if (showingBack_) {
+            paintBack(painter, QSizeF(size()));
+        } else {
+            frontCache_.paint(painter, QSizeF(size()), model_.lcd(), pressedKey_);
+        }
+        return;
+    }
+    const bool back = face::sideVisible(angle_, true);
+    QImage& image = back ? backImage_ : frontImage_;
+    if (image.isNull()) image = renderSide(back);
+    painter.setTransform(face::turnTransform(angle_, back, QSizeF(size())));
+    painter.drawImage(QPointF(0, 0), image);
+}
+
+void CalculatorView::turnOver() {
+    showingBack_ = !showingBack_;
+    if (pressedKey_) {
+        // A key still held when the calculator turns is released first.
+        pressedKey_.reset();
+        model_.keyUp();
+    }
+    turn_->stop();
+    turn_->setStartValue(angle_);
+    turn_->setEndValue(showingBack_ ? 180.0 : 0.0);
+    turn_->start();
+    if (actions_.refreshShadow) actions_.refreshShadow(face::kShadowRefreshSeconds);
+}
+
+void CalculatorView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (showingBack_) {
+        backPressed_ = true;
+        return;
+    }
+    const QPointF point = toFace(event->position());
+    if (const std::optional<Key> key = keyUnder(point)) {
+        if (pressedKey_) return; // one key at a time from the mouse
+        pressedKey_ = key;
+        update();
+        sound_.play();
+        model_.keyDown(*key);
+        return;
+    }
+    if (face::kBadge.contains(point)) {
+        badgePressed_ = true;
+        return;
+    }
+    if (QWindow* w = window()->windowHandle()) w->startSystemMove();
+}
+
+void CalculatorView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (pressedKey_) {
+        pressedKey_.reset();
+        update();
+        model_.keyUp();
+        return;
+    }
+    const QPointF point = toFace(event->position());
+    if (badgePressed_) {
+        badgePressed_ = false;
+        if (face::kBadge.contains(point)) turnOver();
+        return;
+    }
+    if (backPressed_) {
+        backPressed_ = false;
+        if (rect().contains(event->position().toPoint())) turnOver();
+    }
+}
+
+bool CalculatorView::handleKey(QKeyEvent* event, bool release) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (history_->handleKey(*event, release)) return true;
+        if (!release && event->key() == Qt::Key_W) {
+            if (actions_.quit) actions_.quit();
+            return true;
+        }
+        return false;
+    }
+    if (!heldKeys_.forward(*event, release)) return true; // a held computer key strokes once
+    const QString text = event->text();
+    // The ON combinations read which of these keys are held.
+    if (isPointKey(event->key(), text) || isMinusKey(event->key(), text)) {
+        if (isPointKey(event->key(), text)) held_.dot = !release;
+        if (isMinusKey(event->key(), text)) held_.minus = !release;
+        model_.setHeldComputerKeys(held_);
+    }
+    if (showingBack_) return false;
+    const std::optional<Key> key = calculatorKeyFor(event->key(), text);
+    if (!key) return false;
+    if (model_.isKeyTakenByOn(*key, release)) return true;
+    if (release) {
+        model_.keyUp();
+    } else {
+        sound_.play();
+        model_.keyDown(*key);
+    }
+    return true;
+}
+
+void CalculatorView::keyPressEvent(QKeyEvent* event) {
+    if (handleKey(event, false)) event->accept();
+    else event->ignore();
+}
+
+void CalculatorView::keyReleaseEvent(QKeyEvent* event) {
+    if (handleKey(event, true)) event->accept();
+    else event->ignore();
+}
+
+void CalculatorView::contextMenuEvent(QContextMenuEvent* event) {
+    menu_->popup(event->globalPos());
+    event->accept();
+}
+
+void CalculatorView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    setFocus(Qt::OtherFocusReason);
+    model_.updateBlinkTask();
+}
+
+} // namespace vexor

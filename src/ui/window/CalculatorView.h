@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/Key.h"
+#include "model/CalculatorModel.h"
+#include "ui/face/FrontCache.h"
+#include "ui/input/HeldKeys.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+class QAction;
+class QVariantAnimation;
+
+namespace vexor {
+
+class AppSettings;
+class HistoryMenu;
+class KeySound;
+
+// What the face asks of the application around it.
+struct ShellActions {
+    std::function<void()> about;               // the About panel
+    std::function<void()> hide;                // put the application out of sight
+    std::function<void()> quit;                // end the application
+    std::function<void(double)> refreshShadow; // follow the face's shape for so many seconds
+    std::function<bool()> canCheckForUpdates;
+    std::function<void()> checkForUpdates;
+};
+
+// The whole content of the calculator window: the front (display band and
+// keyboard) and the back, between which it turns. It holds no calculator
+// state; it shows the model's display and sends it key events:
+// - a mouse press on a key (its cap and bezel) clicks, then sends key-down;
+//   the release, wherever it happens, sends key-up exactly once;
+// - a press anywhere else drags the window, except on the badge, whose
+//   click turns the calculator over; while the back shows, a click anywhere
+//   turns it back;
+// - computer keys (ComputerKeys.h) while the face has focus and the front
+//   shows: the click, then key-down, and key-up on release; a held key
+//   strokes once whatever the auto-repeat does (HeldKeys.h), and a key the
+//   model reports as taken by an ON combination does nothing at all. Ctrl+W
+//   quits; Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and redo (HistoryMenu.h);
+//   Ctrl+C and Ctrl+V copy and paste (ClipboardActions.h); Ctrl+plus,
+//   Ctrl+minus and Ctrl+0 zoom (WindowZoom.h); other Ctrl combinations are
+//   left alone;
+// - a right click opens the menu: "Undo …" and "Redo …" (HistoryMenu.h),
+//   "About Vexor", "Check for Updates…"
+//   (enabled only when an update feed is configured), "Hide Vexor",
+//   "Key Click" (the setting, toggled), "Quit Vexor".
+class CalculatorView : public QWidget {
+public:
+    CalculatorView(CalculatorModel& model, KeySound& sound, AppSettings& settings, ShellActions actions,
+                   QWidget* parent = nullptr);
+    ~CalculatorView() override;
+
+    CalculatorModel& model() const { return model_; }
+    bool showingBack() const { return showingBack_; }
+    // The angle of the turn (0 front, 180 back; between while turning).
+    double angle() const { return angle_; }
+    // Where the visible side is drawn: its rectangle's transform in view
+    // coordinates (identity at rest).
+    QTransform visibleTransform() const;
+    // The front's cached picture (for tests).
+    const face::FrontCache& frontCache() const { return frontCache_; }
+    // Where the front's first picture is looked for and kept between runs.
+    void keepFrontPictureIn(face::FrontPictureStore& store) { frontCache_.setStore(&store); }
+    // The key held down by the mouse, if any.
+    std::optional<Key> pressedKey() const { return pressedKey_; }
+    // Turns the calculator over with the 0.55 s animation.
+    void turnOver();
+    // The context menu (built once; its actions are live).
+    QMenu* contextMenu() const { return menu_; }
+    QAction* keyClickAction() const { return keyClickAction_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildMenu();
+    bool handleKey(QKeyEvent* event, bool release);
+    QPointF toFace(QPointF point) const;
+    QImage renderSide(bool back) const;
+    QRect displayRect() const;
+
+    CalculatorModel& model_;
+    KeySound& sound_;
+    AppSettings& settings_;
+    ShellActions actions_;
+    QMenu* menu_ = nullptr;
+    QAction* keyClickAction_ = nullptr;
+    QAction* updatesAction_ = nullptr;
+    QAction* filesAction_ = nullptr; // the first file entry: Copy and Paste go before it
+    HistoryMenu* history_ = nullptr;
+    QVariantAnimation* turn_ = nullptr;
+    face::FrontCache frontCache_; // the front at rest, drawn once per size
+    QImage frontImage_;
+    QImage backImage_;
+    bool showingBack_ = false;
+    double angle_ = 0;
+    bool shownOnce_ = false;
+    std::optional<Key> pressedKey_;
+    bool badgePressed_ = false;
+    bool backPressed_ = false;
+    CalculatorModel::HeldComputerKeys held_;
+    HeldKeys heldKeys_;
+};
+
+} // namespace vexor

@@ -1,0 +1,90 @@
+#include "ui/window/MainWindow.h"
+
+#include "ui/window/CalculatorView.h"
+#include "ui/face/FaceStyle.h"
+#include "ui/drawing/Shapes.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+
+namespace vexor {
+
+MainWindow::MainWindow(bool translucent) : translucent_(translucent) {
+    setWindowTitle(QStringLiteral("Vexor"));
+    setObjectName(QStringLiteral("main"));
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    setAttribute(Qt::WA_TranslucentBackground, translucent_);
+    shadowTimer_ = new QTimer(this);
+    shadowTimer_->setInterval(1000 / 60);
+    shadowTimer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(shadowTimer_, &QTimer::timeout, this, [this] {
+        ++refreshes_;
+        update();
+        if (clock_.elapsed() >= deadline_) shadowTimer_->stop();
+    });
+    clock_.start();
+}
+
+void MainWindow::setFace(CalculatorView* face) {
+    face_ = face;
+    face->setParent(this);
+    face->move(margin(), margin());
+    setFixedSize(face->sizeHint() + QSize(2 * margin(), 2 * margin()));
+    setFocusProxy(face);
+}
+
+void MainWindow::setFaceSize(QSize size) {
+    if (face_ == nullptr) return;
+    face_->setFixedSize(size);
+    setFixedSize(size + QSize(2 * margin(), 2 * margin()));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (translucent_ || face_ == nullptr) return;
+    // Shaped to the body's rounded outline, which the window system can do
+    // without compositing.
+    const double radius = face::kBodyRadius * face_->width() / face::kWidth;
+    setMask(QRegion(roundedRectPath(QRectF(rect()), radius).toFillPolygon().toPolygon()));
+}
+
+void MainWindow::refreshShadow(double seconds) {
+    deadline_ = clock_.elapsed() + static_cast<qint64>(std::lround(seconds * 1000));
+    if (!shadowTimer_->isActive()) shadowTimer_->start();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && windowHandle() != nullptr) windowHandle()->startSystemMove();
+    event->accept();
+}
+
+bool MainWindow::shadowRefreshing() const { return shadowTimer_->isActive(); }
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    if (face_ == nullptr) return;
+    QPainter painter(this);
+    if (!translucent_) {
+        painter.fillRect(rect(), QColor::fromRgbF(0.05f, 0.05f, 0.05f));
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(face_->pos());
+    // The shadow follows the visible side of the face, turned and shrunk.
+    painter.setTransform(face_->visibleTransform(), true);
+    const QRectF body(0, 0, face_->width(), face_->height());
+    constexpr int kLayers = 12;
+    for (int i = kLayers; i >= 1; --i) {
+        const double spread = i * 1.6;
+        const QRectF r = body.adjusted(-spread, -spread + 6, spread, spread + 6);
+        painter.fillPath(roundedRectPath(r, face::kBodyRadius + spread), QColor(0, 0, 0, 9));
+    }
+}
+
+} // namespace vexor
