@@ -1,9 +1,10 @@
 #include "ui/window/MainWindow.h"
 
-#include "ui/window/CalculatorView.h"
-#include "ui/face/FaceStyle.h"
 #include "ui/drawing/Shapes.h"
+#include "ui/face/FaceStyle.h"
+#include "ui/window/CalculatorView.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -63,6 +64,11 @@ void MainWindow::refreshShadow(double seconds) {
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && windowHandle() != nullptr) windowHandle()->startSystemMove();
     event->accept();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (closeAction_) closeAction_();
 }
 
 bool MainWindow::shadowRefreshing() const { return shadowTimer_->isActive(); }

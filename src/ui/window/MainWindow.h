@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <functional>
+
 class QTimer;
 
 namespace vexor {
@@ -35,6 +37,10 @@ public:
     // Gives the face a new size and the window the size around it.
     void setFaceSize(QSize size);
 
+    // What closing the window (from the window manager) does; without one,
+    // it only hides.
+    void setCloseAction(std::function<void()> action) { closeAction_ = std::move(action); }
+
     // Redraws the shadow 60 times a second for `seconds`, so that it follows
     // the face while it turns; a later call extends the deadline.
     void refreshShadow(double seconds);
@@ -47,6 +53,7 @@ protected:
     // The margin around the face drags the window too.
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool translucent_;
@@ -55,6 +62,7 @@ private:
     QElapsedTimer clock_;
     qint64 deadline_ = 0;
     int refreshes_ = 0;
+    std::function<void()> closeAction_;
 };
 
 } // namespace vexor
