@@ -94,7 +94,8 @@ int main(int argc, char* argv[]) {
     // The face as the last start drew it, when nothing it was drawn with
     // has changed; it outlives the window, whose first paint may write it.
     vexor::face::FrontPictureStore pictures(vexor::face::FrontPictureStore::defaultFolder());
-    vexor::MainWindow window(vexor::compositingAvailable());
+    vexor::MainWindow window(vexor::compositingAvailable(),
+                             QGuiApplication::platformName() != QLatin1String("wayland"));
     // There is no dock icon to bring a windowless process back: closing the
     // window from the window manager quits (everything is saved already).
     window.setCloseAction([] { QApplication::quit(); });

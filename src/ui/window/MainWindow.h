@@ -25,11 +25,17 @@ public:
     // The margin around the face that holds the drawn shadow.
     static constexpr int kShadowMargin = 24;
 
-    explicit MainWindow(bool translucent = true);
+    // `shadow`: whether the translucent window draws the shadow in a margin
+    // around the face. On Wayland it does not: Qt gives a frameless window
+    // no way to tell the compositor its visible part (the xdg window
+    // geometry is the whole surface there), and compositors place, snap and
+    // tile by that geometry, so the window is the face alone, with its
+    // rounded corners see-through.
+    explicit MainWindow(bool translucent = true, bool shadow = true);
 
     bool translucent() const { return translucent_; }
-    // The margin around the face: kShadowMargin when translucent, else 0.
-    int margin() const { return translucent_ ? kShadowMargin : 0; }
+    // The margin around the face: kShadowMargin when it draws the shadow, else 0.
+    int margin() const { return translucent_ && shadow_ ? kShadowMargin : 0; }
 
     // Puts the face in the window (the window takes ownership).
     void setFace(CalculatorView* face);
@@ -57,6 +63,7 @@ protected:
 
 private:
     bool translucent_;
+    bool shadow_;
     CalculatorView* face_ = nullptr;
     QTimer* shadowTimer_ = nullptr;
     QElapsedTimer clock_;
