@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
     const vexor::CommandLine command = vexor::CommandLine::parse(argc, argv);
     if (!command.needsApplication()) return command.print(); // --help, --version, usage errors
     command.prepareApplication();
+    const vexor::SingleInstance::Activation launchTokens = vexor::SingleInstance::launchTokens();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vexor"));
     QApplication::setApplicationName(QStringLiteral("Vexor"));
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     const QString dataFolder = vexor::CalculatorStore::defaultFolder();
     std::optional<vexor::DocumentLock> stateLock;
     vexor::SingleInstance instance;
+    instance.setLaunchTokens(launchTokens);
     vexor::CalculatorStore::Access access = vexor::CalculatorStore::Access::save;
     if (command.opensWindow()) {
         QDir().mkpath(dataFolder);

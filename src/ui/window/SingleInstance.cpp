@@ -89,12 +89,10 @@ bool isToken(const QByteArray& token) {
            std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
 }
 
-QByteArray request() {
+QByteArray request(const SingleInstance::Activation& tokens) {
     QByteArray line = kShow;
-    const QByteArray xdg = qgetenv("XDG_ACTIVATION_TOKEN");
-    const QByteArray startup = qgetenv("DESKTOP_STARTUP_ID");
-    if (isToken(xdg)) line += kXdgField + xdg;
-    if (isToken(startup)) line += kStartupField + startup;
+    if (isToken(tokens.xdgToken)) line += kXdgField + tokens.xdgToken;
+    if (isToken(tokens.startupId)) line += kStartupField + tokens.startupId;
     return line + '\n';
 }
 
@@ -175,7 +173,12 @@ struct SingleInstance::Connection {
     QByteArray received;
 };
 
-SingleInstance::SingleInstance(QString folder, QString name) : folder_(std::move(folder)), name_(std::move(name)) {}
+SingleInstance::SingleInstance(QString folder, QString name)
+    : folder_(std::move(folder)), name_(std::move(name)), launch_(launchTokens()) {}
+
+SingleInstance::Activation SingleInstance::launchTokens() {
+    return {qgetenv("XDG_ACTIVATION_TOKEN"), qgetenv("DESKTOP_STARTUP_ID")};
+}
 
 SingleInstance::~SingleInstance() {
     // Each socket leaves the event loop before it is closed.
@@ -233,7 +236,7 @@ bool SingleInstance::handOver() {
     }
     // Only a calculator of this user may be handed the launch, and it counts
     // as handed only once the running instance has answered.
-    bool handed = connected && peerIsThisUser(fd) && sendAll(fd, request(), deadline);
+    bool handed = connected && peerIsThisUser(fd) && sendAll(fd, request(launch_), deadline);
     if (handed) {
         QByteArray answer;
         while (handed && !answer.endsWith('\n') && answer.size() < kAnswer.size()) {

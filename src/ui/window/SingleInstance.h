@@ -50,6 +50,14 @@ public:
 
     // The socket is `name` in `folder`.
     explicit SingleInstance(QString folder = defaultFolder(), QString name = defaultName());
+
+    // This launch's tokens from its environment. To be read before the
+    // QApplication exists: Qt's X11 plugin takes DESKTOP_STARTUP_ID out of
+    // the environment as it starts.
+    static Activation launchTokens();
+    // The tokens a hand-over passes on (by default, launchTokens() as the
+    // object is made).
+    void setLaunchTokens(Activation tokens) { launch_ = std::move(tokens); }
     ~SingleInstance() override;
 
     // The user's runtime folder when it is private to the user, else the
@@ -83,6 +91,7 @@ private:
     QString folder_;
     QString name_;
     QString reason_;
+    Activation launch_;
     int listener_ = -1; // the listening socket, once this is the running instance
     ino_t inode_ = 0;   // its file's, so that only our own file is removed at the end
     QSocketNotifier* listenerNotifier_ = nullptr;
