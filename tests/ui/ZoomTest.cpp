@@ -203,6 +203,31 @@ TEST_F(Zoom, OnlyTheUsersChangeIsKept) {
     EXPECT_NEAR(placement->value("windowZoom").toDouble(), 1.75, 1e-9);
 }
 
+// On Wayland the compositor runs an edge drag and offers sizes: the face
+// keeps its ratio and follows the dragged edge (the width for a side, the
+// height for the top, the larger for a corner); the end keeps the zoom.
+TEST_F(Zoom, OnWaylandTheCompositorsSizesBecomeTheZoom) {
+    open(QRect(0, 0, 3840, 2100), QStringLiteral("wayland"));
+    struct Offer {
+        Qt::Edges edges;
+        QSize window;
+        double zoom;
+    };
+    for (const Offer& offer :
+         {Offer{Qt::LeftEdge, QSize(1002, 562), 1002 / 802.0}, Offer{Qt::TopEdge, QSize(1002, 700), 700 / 561.63},
+          Offer{Qt::BottomEdge | Qt::RightEdge, QSize(1600, 900), 1600 / 802.0}}) {
+        zoom->followSystemResize(offer.edges, offer.window);
+        EXPECT_NEAR(zoom->zoom(), offer.zoom, 1e-9);
+        EXPECT_NEAR(double(view->width()) / view->height(), 802 / 561.63, 0.003);
+        EXPECT_EQ(window->size(), view->size()) << "the window is the face alone";
+    }
+    EXPECT_EQ(stores, 0);
+    zoom->endSystemResize();
+    expectFaceAt(1600 / 802.0);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()); // fixed again
+    EXPECT_NEAR(placement->value("windowZoom").toDouble(), 1600 / 802.0, 1e-9);
+}
+
 // On Wayland the compositor places the window: no position is restored or
 // kept (an X11 one stays as it was), and the window is the face alone.
 TEST_F(Zoom, OnWaylandNoPositionIsRestoredOrKept) {

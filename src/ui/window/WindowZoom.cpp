@@ -241,14 +241,18 @@ void WindowZoom::resizeTo(QPoint global) {
     window_.move(topLeft);
 }
 
-void WindowZoom::startSystemResize(Qt::Edges edges) {
-    QWindow* handle = window_.windowHandle();
-    if (handle == nullptr) return;
+void WindowZoom::relaxSizeLimits() {
     // The compositor may offer any size between the limits while it drags.
     const QSize margins(2 * window_.margin(), 2 * window_.margin());
     const QSize largest = faceSize(std::max(kMinimum, largestZoom())) + margins;
     window_.setMinimumSize(faceSize(kMinimum).boundedTo(largest) + margins);
     window_.setMaximumSize(largest);
+}
+
+void WindowZoom::startSystemResize(Qt::Edges edges) {
+    QWindow* handle = window_.windowHandle();
+    if (handle == nullptr) return;
+    relaxSizeLimits();
     systemResizing_ = handle->startSystemResize(edges);
     if (!systemResizing_) {
         window_.setFaceSize(faceSize(zoom_));
@@ -258,7 +262,10 @@ void WindowZoom::startSystemResize(Qt::Edges edges) {
     systemResizeEnd_->start(kSystemResizeSettleMilliseconds * 4); // the first size may be slow to come
 }
 
-void WindowZoom::followSystemResize(QSize windowSize) {
+void WindowZoom::followSystemResize(Qt::Edges edges, QSize windowSize) {
+    if (!systemResizing_) relaxSizeLimits();
+    systemResizing_ = true;
+    dragEdges_ = edges;
     const QSize offered = windowSize - QSize(2 * window_.margin(), 2 * window_.margin());
     const double zoom = std::min(std::max(zoomFor(dragEdges_, offered), kMinimum), largestZoom());
     zoom_ = zoom;
@@ -286,7 +293,8 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
         if (watched == &window_ && positions_) saveTimer_->start();
         return false;
     case QEvent::Resize:
-        if (watched == &window_ && systemResizing_) followSystemResize(static_cast<QResizeEvent*>(event)->size());
+        if (watched == &window_ && systemResizing_)
+            followSystemResize(dragEdges_, static_cast<QResizeEvent*>(event)->size());
         return false;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);

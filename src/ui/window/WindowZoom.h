@@ -79,6 +79,14 @@ public:
     // end of the wait would (for tests, which need no clock for it).
     void keepPendingPosition();
 
+    // The compositor's resize by `edges` (Wayland): each window size it
+    // offers becomes the zoom that keeps the dragged edge under the pointer,
+    // and its end (a pause in the offers) fixes the window at that zoom and
+    // keeps it. Called from the window's resize events during the drag;
+    // public so tests can play the compositor.
+    void followSystemResize(Qt::Edges edges, QSize windowSize);
+    void endSystemResize();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -91,8 +99,7 @@ private:
     Qt::Edges edgesAt(QPoint windowPoint) const;
     void resizeTo(QPoint globalPoint);
     void startSystemResize(Qt::Edges edges);
-    void followSystemResize(QSize windowSize);
-    void endSystemResize();
+    void relaxSizeLimits();
     void savePosition();
 
     MainWindow& window_;
