@@ -210,6 +210,7 @@ TEST_F(SingleInstanceTest, ALaunchThatReachesTheStateFromElsewhereDoesNotSave) {
          {std::pair{runtime, QStringLiteral("vexor-x11:378")}, std::pair{otherTmp, QStringLiteral("vexor-x11:377")}}) {
         DocumentLock lock(state);
         SingleInstance later(folder, name);
+        later.setHolderWait(100); // nothing there will answer however long it waits
         EXPECT_EQ(later.claim(&lock), Claim::elsewhere) << name.toStdString();
         EXPECT_FALSE(lock.held());
     }

@@ -337,7 +337,7 @@ SingleInstance::Claim SingleInstance::claim(DocumentLock* state) {
         // The holder may be starting still: it listens once it holds the
         // lock. Until then, and if it lets go, ask again.
         ours = false;
-        const QDeadlineTimer deadline(reachable ? kWaitMilliseconds : 0);
+        const QDeadlineTimer deadline(reachable ? holderWait_ : 0);
         while (!ours && !deadline.hasExpired()) {
             ::poll(nullptr, 0, kRetryMilliseconds);
             if (handOver()) return Claim::handedOver;

@@ -72,6 +72,10 @@ public:
     // lock of the state file this launch would save to (none in tests of the
     // socket alone). Waits at most a few seconds for the other side.
     Claim claim(DocumentLock* state = nullptr);
+    // How long a launch that finds the state held waits for its holder to
+    // answer (tests of the outcome without a holder shorten it).
+    static constexpr int kHolderWaitMilliseconds = 2000;
+    void setHolderWait(int milliseconds) { holderWait_ = milliseconds; }
     // Why the last claim ran alone (for the log).
     const QString& reason() const { return reason_; }
     QByteArray path() const;
@@ -92,6 +96,7 @@ private:
     QString name_;
     QString reason_;
     Activation launch_;
+    int holderWait_ = kHolderWaitMilliseconds;
     int listener_ = -1; // the listening socket, once this is the running instance
     ino_t inode_ = 0;   // its file's, so that only our own file is removed at the end
     QSocketNotifier* listenerNotifier_ = nullptr;
