@@ -1,17 +1,18 @@
 // The desktop application: one calculator window around the face, the model
 // restored from the user's data folder and saved after every change.
 #include "model/CalculatorModel.h"
+#include "ui/menus/Updater.h"
+#include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
 #include "ui/stores/CalculatorStore.h"
+#include "ui/stores/FrontPictureStore.h"
 #include "ui/window/CalculatorView.h"
 #include "ui/window/CommandLine.h"
 #include "ui/window/Compositing.h"
-#include "ui/stores/FrontPictureStore.h"
-#include "ui/sound/KeySound.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/ManualSections.h"
 #include "ui/window/QtScheduler.h"
 #include "ui/window/SingleInstance.h"
-#include "ui/menus/Updater.h"
 #include "ui/window/WindowZoom.h"
 
 #include <QApplication>
@@ -87,6 +88,13 @@ int main(int argc, char* argv[]) {
     QSettings placement;
     vexor::WindowZoom zoom(window, placement);
     zoom.addTo(*face);
+    if (command.action() == vexor::CommandLine::Action::manualSections) {
+        const int status =
+            vexor::writeManualSections(command.manualFile(), *face->contextMenu(),
+                                       vexor::keptFiles(settings, placement, pictures, *face->contextMenu()));
+        delete window.face();
+        return status;
+    }
     zoom.restore();
     instance.setActivation([&window] {
         window.showNormal();

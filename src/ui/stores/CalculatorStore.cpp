@@ -21,7 +21,7 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 } // namespace
 
 std::optional<std::string> CalculatorStore::peek(const QString& folder, const AppSettings& settings) {
-    const QString path = QDir(folder).filePath(QStringLiteral("calculator.json"));
+    const QString path = documentPathIn(folder);
     try {
         if (std::optional<std::string> document = readDocumentFile(path.toStdString())) return document;
     } catch (const DocumentFileError&) {
@@ -31,7 +31,7 @@ std::optional<std::string> CalculatorStore::peek(const QString& folder, const Ap
 }
 
 CalculatorStore::CalculatorStore(const QString& folder, AppSettings& settings)
-    : settings_(settings), path_(QDir(folder).filePath(QStringLiteral("calculator.json"))) {
+    : settings_(settings), path_(documentPathIn(folder)) {
     // A folder that cannot be made shows up as a failed save at the first key.
     QDir().mkpath(folder);
     const std::string path = path_.toStdString();
@@ -70,6 +70,10 @@ CalculatorStore::~CalculatorStore() {
     writer_.reset();
     delete refusalNotice_;
     delete saveFailureNotice_;
+}
+
+QString CalculatorStore::documentPathIn(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("calculator.json"));
 }
 
 QString CalculatorStore::defaultFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }

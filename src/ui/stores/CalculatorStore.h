@@ -48,6 +48,8 @@ public:
 
     // The application's data folder (QStandardPaths::AppDataLocation).
     static QString defaultFolder();
+    // The calculator's file in `folder`.
+    static QString documentPathIn(const QString& folder);
 
     // The saved document as a launch in `folder` would read it (the file, or
     // else the value of earlier versions), for a run that only draws: nothing

@@ -1,17 +1,18 @@
 #include "ui/window/CalculatorView.h"
 
-#include "ui/stores/AppSettings.h"
-#include "ui/face/BackPainter.h"
-#include "ui/menus/ClipboardActions.h"
-#include "ui/input/ComputerKeys.h"
 #include "ui/accessibility/FaceAccessibility.h"
+#include "ui/face/BackPainter.h"
 #include "ui/face/FaceFlip.h"
 #include "ui/face/FacePainter.h"
 #include "ui/face/FaceStyle.h"
-#include "ui/menus/HistoryMenu.h"
-#include "ui/sound/KeySound.h"
+#include "ui/input/ComputerKeys.h"
 #include "ui/legends/Keyboard.h"
+#include "ui/menus/ClipboardActions.h"
+#include "ui/menus/HelpMenu.h"
+#include "ui/menus/HistoryMenu.h"
 #include "ui/menus/ProgramFilesMenu.h"
+#include "ui/sound/KeySound.h"
+#include "ui/stores/AppSettings.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -81,6 +82,7 @@ void CalculatorView::buildMenu() {
     QObject::connect(about, &QAction::triggered, this, [this] {
         if (actions_.about) actions_.about();
     });
+    new HelpMenu(*this, *menu_, nullptr);
     updatesAction_ = menu_->addAction(QStringLiteral("Check for Updates…"));
     QObject::connect(updatesAction_, &QAction::triggered, this, [this] {
         if (actions_.checkForUpdates) actions_.checkForUpdates();

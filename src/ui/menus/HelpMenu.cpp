@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/menus/HelpMenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace vexor {
+
+HelpMenu::HelpMenu(QWidget& view, QMenu& menu, QAction* before)
+    : QObject(&menu), view_(view), guide_(new QAction(QStringLiteral("User Guide"), &view)), path_(guidePath()) {
+    guide_->setShortcut(QKeySequence::HelpContents);
+    guide_->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(guide_, &QAction::triggered, this, [this] { openGuide(); });
+    view.addAction(guide_);
+    menu.insertAction(before, guide_);
+}
+
+QString HelpMenu::guidePath() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" VEXOR_GUIDE_RELATIVE_PATH));
+}
+
+void HelpMenu::openGuide() {
+    const auto tell = [this](const QString& message) {
+        const QString title = QStringLiteral("User Guide");
+        if (report_) report_(title, message);
+        else QMessageBox::information(&view_, title, message);
+    };
+    if (!QFileInfo(path_).isFile()) {
+        tell(QStringLiteral("The user guide is not installed: Vexor looked for it at %1.").arg(path_));
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(path_);
+    const bool opened = open_ ? open_(url) : QDesktopServices::openUrl(url);
+    if (!opened) {
+        tell(QStringLiteral("No program to show web pages could be started. The user guide is at %1.").arg(path_));
+    }
+}
+
+} // namespace vexor
