@@ -12,13 +12,22 @@
 
 namespace vexor {
 
+namespace {
+constexpr auto kObjectName = "vexor-help-menu";
+} // namespace
+
 HelpMenu::HelpMenu(QWidget& view, QMenu& menu, QAction* before)
     : QObject(&menu), view_(view), guide_(new QAction(QStringLiteral("User Guide"), &view)), path_(guidePath()) {
+    setObjectName(QString::fromLatin1(kObjectName));
     guide_->setShortcut(QKeySequence::HelpContents);
     guide_->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(guide_, &QAction::triggered, this, [this] { openGuide(); });
     view.addAction(guide_);
     menu.insertAction(before, guide_);
+}
+
+HelpMenu* HelpMenu::of(const QMenu& menu) {
+    return dynamic_cast<HelpMenu*>(menu.findChild<QObject*>(QString::fromLatin1(kObjectName)));
 }
 
 QString HelpMenu::guidePath() {

@@ -28,6 +28,9 @@ public:
     // key works while `view` has the focus. Lives as a child of the menu.
     HelpMenu(QWidget& view, QMenu& menu, QAction* before);
 
+    // The instance that `menu` carries, or null.
+    static HelpMenu* of(const QMenu& menu);
+
     // Where the guide is installed: share/vexor/guide/index.html under the
     // prefix, found from the program's own folder.
     static QString guidePath();
