@@ -58,8 +58,9 @@ std::string keyNamesParagraph() {
 } // namespace
 
 std::string usageText() {
-    return "Usage: vexor-cli [--state FILE] [--save FILE] [--import-program FILE] [--export-program FILE]\n"
-           "                 [--json] [--trace] [--max-steps N] [TOKEN ...]\n"
+    // One line: help2man reads the synopsis from the usage line alone.
+    return "Usage: vexor-cli [--state FILE] [--save FILE] [--import-program FILE] [--export-program FILE] [--json] "
+           "[--trace] [--max-steps N] [TOKEN ...]\n"
            "\n"
            "Runs keystrokes on the calculator without a window and prints the display.\n"
            "\n"
