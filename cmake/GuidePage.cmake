@@ -9,8 +9,13 @@ foreach(var CMARK SOURCE OUTPUT VERSION)
     message(FATAL_ERROR "GuidePage.cmake needs -D${var}=...")
   endif()
 endforeach()
-execute_process(COMMAND "${CMARK}" --extension table --extension autolink "${SOURCE}"
+# The source's licence comment is for the source only.
+file(READ "${SOURCE}" markdown)
+string(REGEX REPLACE "^<!--[^\n]*-->\n" "" markdown "${markdown}")
+file(WRITE "${OUTPUT}.md" "${markdown}")
+execute_process(COMMAND "${CMARK}" --extension table --extension autolink "${OUTPUT}.md"
                 OUTPUT_VARIABLE body RESULT_VARIABLE status)
+file(REMOVE "${OUTPUT}.md")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmark-gfm could not read ${SOURCE}")
 endif()
