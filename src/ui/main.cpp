@@ -1,18 +1,18 @@
 // The desktop application: one calculator window around the face, the model
 // restored from the user's data folder and saved after every change.
 #include "model/CalculatorModel.h"
-#include "ui/menus/Updater.h"
-#include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
 #include "ui/stores/CalculatorStore.h"
-#include "ui/stores/FrontPictureStore.h"
 #include "ui/window/CalculatorView.h"
 #include "ui/window/CommandLine.h"
-#include "ui/window/Compositing.h"
-#include "ui/window/MainWindow.h"
 #include "ui/window/ManualSections.h"
+#include "ui/window/Compositing.h"
+#include "ui/stores/FrontPictureStore.h"
+#include "ui/sound/KeySound.h"
+#include "ui/window/MainWindow.h"
 #include "ui/window/QtScheduler.h"
 #include "ui/window/SingleInstance.h"
+#include "ui/menus/Updater.h"
 #include "ui/window/WindowZoom.h"
 
 #include <QApplication>
