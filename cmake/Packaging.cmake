@@ -1,8 +1,8 @@
 # The Debian package made by `cpack -G DEB` from the install rules
 # (data/CMakeLists.txt). Library dependencies are read from the built
 # programs by dpkg-shlibdeps; what they load at run time without linking is
-# named here: the fonts the face is drawn with, and the Wayland platform
-# plugin (X11's is part of libqt6gui6). Desktop and icon caches are brought
+# named here: the fonts the face is drawn with, the Wayland platform plugin
+# (X11's is part of libqt6gui6) and Qt's translations of its own dialogs. Desktop and icon caches are brought
 # up to date by their packages' triggers, so nothing else is needed.
 set(CPACK_PACKAGE_NAME "vexor")
 set(CPACK_PACKAGE_VENDOR "Vexor")
@@ -23,7 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "math")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-liberation, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, hicolor-icon-theme")
 # The package's files are owned by root, whatever the builder's umask.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

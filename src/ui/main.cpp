@@ -12,6 +12,7 @@
 #include "ui/window/MainWindow.h"
 #include "ui/window/QtScheduler.h"
 #include "ui/window/SingleInstance.h"
+#include "ui/window/Translations.h"
 #include "ui/menus/Updater.h"
 #include "ui/window/WindowZoom.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     if (!command.needsApplication()) return command.print(); // --help, --version, usage errors
     command.prepareApplication();
     QApplication app(argc, argv);
+    const vexor::Translations translations(app);
     QApplication::setOrganizationName(QStringLiteral("Vexor"));
     QApplication::setApplicationName(QStringLiteral("Vexor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vexor"));

@@ -17,7 +17,8 @@ constexpr auto kObjectName = "vexor-help-menu";
 } // namespace
 
 HelpMenu::HelpMenu(QWidget& view, QMenu& menu, QAction* before)
-    : QObject(&menu), view_(view), guide_(new QAction(QStringLiteral("User Guide"), &view)), path_(guidePath()) {
+    : QObject(&menu), view_(view), guide_(new QAction(QCoreApplication::translate("HelpMenu", "User Guide"), &view)),
+      path_(guidePath()) {
     setObjectName(QString::fromLatin1(kObjectName));
     guide_->setShortcut(QKeySequence::HelpContents);
     guide_->setShortcutContext(Qt::WindowShortcut);
@@ -36,18 +37,21 @@ QString HelpMenu::guidePath() {
 
 void HelpMenu::openGuide() {
     const auto tell = [this](const QString& message) {
-        const QString title = QStringLiteral("User Guide");
+        const QString title = QCoreApplication::translate("HelpMenu", "User Guide");
         if (report_) report_(title, message);
         else QMessageBox::information(&view_, title, message);
     };
     if (!QFileInfo(path_).isFile()) {
-        tell(QStringLiteral("The user guide is not installed: Vexor looked for it at %1.").arg(path_));
+        tell(QCoreApplication::translate("HelpMenu", "The user guide is not installed: Vexor looked for it at %1.")
+                 .arg(path_));
         return;
     }
     const QUrl url = QUrl::fromLocalFile(path_);
     const bool opened = open_ ? open_(url) : QDesktopServices::openUrl(url);
     if (!opened) {
-        tell(QStringLiteral("No program to show web pages could be started. The user guide is at %1.").arg(path_));
+        tell(QCoreApplication::translate("HelpMenu",
+                                         "No program to show web pages could be started. The user guide is at %1.")
+                 .arg(path_));
     }
 }
 
