@@ -5,6 +5,7 @@
 #include "cli/Runner.h"
 #include "cli/Token.h"
 #include "cli/TokenHistory.h"
+#include "engine/Key.h"
 #include "persistence/DocumentFile.h"
 #include "persistence/ProgramListing.h"
 #include "persistence/Restore.h"
@@ -37,10 +38,29 @@ std::vector<std::string> readTokens(std::istream& in) {
     return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
 }
 
+// Every key's name from the key table, in face order, as one paragraph of
+// lines under 80 columns (no indent: the manual page keeps it one paragraph).
+std::string keyNamesParagraph() {
+    std::string text = "Key names, row by row from the top left:";
+    std::size_t lineStart = 0;
+    for (const KeyInfo& info : kKeyTable) {
+        if (text.size() - lineStart + 1 + info.name.size() > 79) {
+            text += '\n';
+            lineStart = text.size();
+        } else {
+            text += ' ';
+        }
+        text += info.name;
+    }
+    return text + '\n';
+}
+
 } // namespace
 
 std::string usageText() {
-    return "Usage: vexor-cli [--state FILE] [--save FILE] [--json] [--trace] [--max-steps N] [TOKEN ...]\n"
+    // One line: help2man reads the synopsis from the usage line alone.
+    return "Usage: vexor-cli [--state FILE] [--save FILE] [--import-program FILE] [--export-program FILE] [--json] "
+           "[--trace] [--max-steps N] [TOKEN ...]\n"
            "\n"
            "Runs keystrokes on the calculator without a window and prints the display.\n"
            "\n"
@@ -55,9 +75,8 @@ std::string usageText() {
            "               with its up, including the program run it started)\n"
            "  redo         put back the keystroke the last undo took back; any new keystroke\n"
            "               forgets what could be redone (at least 100 levels; not saved)\n"
-           "Key names: sqrt ex tenx yx inv chs d7 d8 d9 divide sst gto sin cos tan eex d4 d5 d6\n"
-           "  multiply rs gsb rollDown swap bsp enter d1 d2 d3 subtract on shiftF shiftG sto rcl\n"
-           "  d0 dot sigmaPlus add\n"
+           "\n" +
+           keyNamesParagraph() +
            "\n"
            "After every key-up a running program is run to its end, with no pauses.\n"
            "\n"

@@ -10,11 +10,13 @@
 #include "ui/window/Activation.h"
 #include "ui/window/CalculatorView.h"
 #include "ui/window/CommandLine.h"
+#include "ui/window/ManualSections.h"
 #include "ui/window/Compositing.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/QtScheduler.h"
 #include "ui/window/QuitSignals.h"
 #include "ui/window/SingleInstance.h"
+#include "ui/window/Translations.h"
 #include "ui/window/WindowZoom.h"
 
 #include <QApplication>
@@ -32,6 +34,7 @@ int main(int argc, char* argv[]) {
     command.prepareApplication();
     const vexor::SingleInstance::Activation launchTokens = vexor::SingleInstance::launchTokens();
     QApplication app(argc, argv);
+    const vexor::Translations translations(app);
     QApplication::setOrganizationName(QStringLiteral("Vexor"));
     QApplication::setApplicationName(QStringLiteral("Vexor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vexor"));
@@ -125,6 +128,13 @@ int main(int argc, char* argv[]) {
     QSettings placement;
     vexor::WindowZoom zoom(window, placement);
     zoom.addTo(*face);
+    if (command.action() == vexor::CommandLine::Action::manualSections) {
+        const int status =
+            vexor::writeManualSections(command.manualFile(), *face->contextMenu(),
+                                       vexor::keptFiles(settings, placement, pictures, *face->contextMenu()));
+        delete window.face();
+        return status;
+    }
     zoom.restore();
     instance.setActivation([&window](const vexor::SingleInstance::Activation& launch) {
         vexor::activateForLaunch(window, launch.xdgToken, launch.startupId);

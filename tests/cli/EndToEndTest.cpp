@@ -31,9 +31,11 @@ Process runBinary(const std::string& arguments, const std::string& input = "") {
 TEST(EndToEnd, Help) {
     const Process p = runBinary("--help");
     EXPECT_EQ(p.status, 0);
-    EXPECT_EQ(p.out.rfind(
-                  "Usage: vexor-cli [--state FILE] [--save FILE] [--json] [--trace] [--max-steps N] [TOKEN ...]\n", 0),
-              0u);
+    EXPECT_EQ(
+        p.out.rfind("Usage: vexor-cli [--state FILE] [--save FILE] [--import-program FILE] [--export-program FILE] "
+                    "[--json] [--trace] [--max-steps N] [TOKEN ...]\n",
+                    0),
+        0u);
     EXPECT_EQ(p.err, "");
 }
 

@@ -41,6 +41,9 @@ TEST_P(CommandLineParse, Reads) {
         EXPECT_EQ(command.back(), c.back);
         EXPECT_DOUBLE_EQ(command.scale(), c.scale);
     }
+    if (c.action == Action::manualSections) {
+        EXPECT_EQ(command.manualFile(), c.file);
+    }
     if (c.action == Action::usageError) {
         EXPECT_TRUE(command.text().startsWith(QStringLiteral("vexor: ")));
     }
@@ -74,7 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{
             "scaleNotANumber", {"--screenshot", "a.png", "--scale", "big"}, Action::usageError, false, {}, false, 1},
         ParseCase{"scaleTooLarge", {"--screenshot", "a.png", "--scale", "9"}, Action::usageError, false, {}, false, 1},
-        ParseCase{"screenshotWithoutFile", {"--screenshot"}, Action::usageError, false, {}, false, 1}),
+        ParseCase{"screenshotWithoutFile", {"--screenshot"}, Action::usageError, false, {}, false, 1},
+        ParseCase{"manualSections", {"--manual-sections", "m.h2m"}, Action::manualSections, false, "m.h2m", false, 1},
+        ParseCase{"manualSectionsWithScreenshot",
+                  {"--manual-sections", "m.h2m", "--screenshot", "a.png"},
+                  Action::usageError,
+                  false,
+                  {},
+                  false,
+                  1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpNamesEveryOption) {

@@ -34,6 +34,7 @@ TEST_F(FaceMenu, ItemsInOrder) {
                                QStringLiteral("Redo"),
                                QStringLiteral("—"),
                                QStringLiteral("About Vexor"),
+                               QStringLiteral("User Guide"),
                                QStringLiteral("Check for Updates…"),
                                QStringLiteral("Hide Vexor"),
                                QStringLiteral("—"),

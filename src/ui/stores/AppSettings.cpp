@@ -35,6 +35,8 @@ void AppSettings::setFullSpeed(bool on) {
 
 QString AppSettings::directory() const { return QFileInfo(settings_->fileName()).absolutePath(); }
 
+QString AppSettings::fileName() const { return settings_->fileName(); }
+
 std::optional<std::string> AppSettings::calculatorState() const {
     const QVariant value = settings_->value(kCalculatorState);
     if (!value.isValid()) return std::nullopt;

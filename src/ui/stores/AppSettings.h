@@ -36,6 +36,8 @@ public:
 
     // The folder that holds the store, where files kept beside it go.
     QString directory() const;
+    // The settings file itself.
+    QString fileName() const;
 
     // The saved document of earlier versions; nothing when there is none.
     std::optional<std::string> calculatorState() const;

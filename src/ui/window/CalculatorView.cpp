@@ -8,6 +8,7 @@
 #include "ui/face/FaceFlip.h"
 #include "ui/face/FacePainter.h"
 #include "ui/face/FaceStyle.h"
+#include "ui/menus/HelpMenu.h"
 #include "ui/menus/HistoryMenu.h"
 #include "ui/sound/KeySound.h"
 #include "ui/legends/Keyboard.h"
@@ -81,6 +82,7 @@ void CalculatorView::buildMenu() {
     QObject::connect(about, &QAction::triggered, this, [this] {
         if (actions_.about) actions_.about();
     });
+    new HelpMenu(*this, *menu_, nullptr);
     updatesAction_ = menu_->addAction(QStringLiteral("Check for Updates…"));
     QObject::connect(updatesAction_, &QAction::triggered, this, [this] {
         if (actions_.checkForUpdates) actions_.checkForUpdates();
