@@ -6,11 +6,14 @@
 #include "cli/Token.h"
 #include "cli/TokenHistory.h"
 #include "persistence/DocumentFile.h"
+#include "persistence/Excerpt.h"
 #include "persistence/ProgramListing.h"
 #include "persistence/Restore.h"
 #include "persistence/StateCodec.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -28,9 +31,22 @@ std::uint64_t parseCount(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || at != end) {
-        throw UsageError("--max-steps needs a whole number, not \"" + text + "\"");
+        throw UsageError("--max-steps needs a whole number, not \"" + excerpt(text) + "\"");
     }
     return value;
+}
+
+// Standard output that could not take everything (a full disk, /dev/full, a
+// closed pipe) is an error like a failed save: the caller would otherwise
+// take an empty or cut output for the result.
+int finish(std::ostream& out, std::ostream& err, int status) {
+    errno = 0;
+    out.flush();
+    if (out) return status;
+    const int error = errno;
+    err << "vexor-cli: cannot write to standard output" << (error != 0 ? ": " : "")
+        << (error != 0 ? std::strerror(error) : "") << "\n";
+    return kExitUsage;
 }
 
 std::vector<std::string> readTokens(std::istream& in) {
@@ -88,8 +104,9 @@ std::string usageText() {
            "\".\" for a lit point) and the lit annunciators (USER f g RAD GRAD C PRGM).\n"
            "\n"
            "Exit status: 0 done; 2 bad arguments, unknown token, unreadable state file,\n"
-           "refused program listing, or failed save or export (nothing is run or saved\n"
-           "when the input is refused); 3 a program reached --max-steps.\n";
+           "refused program listing, or failed save, export or write of standard output\n"
+           "(nothing is run or saved when the input is refused); 3 a program reached\n"
+           "--max-steps.\n";
 }
 
 Options parseOptions(std::span<const std::string> arguments) {
@@ -125,7 +142,7 @@ Options parseOptions(std::span<const std::string> arguments) {
         else if (name == "--trace") options.trace = flag();
         else if (name == "--help") options.help = flag();
         else if (name == "--version") options.version = flag();
-        else throw UsageError("unknown option " + name);
+        else throw UsageError("unknown option " + excerpt(name));
     }
     return options;
 }
@@ -141,11 +158,11 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     }
     if (options.help) {
         out << usageText();
-        return kExitOk;
+        return finish(out, err, kExitOk);
     }
     if (options.version) {
         out << "vexor-cli " << VEXOR_VERSION << "\n";
-        return kExitOk;
+        return finish(out, err, kExitOk);
     }
 
     std::vector<std::string> words = options.tokens;
@@ -155,7 +172,7 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     for (const std::string& word : words) {
         const auto token = parseToken(word);
         if (!token) {
-            err << "vexor-cli: unknown token \"" << word << "\"; nothing was run\n";
+            err << "vexor-cli: unknown token \"" << excerpt(word) << "\"; nothing was run\n";
             return kExitUsage;
         }
         tokens.push_back(*token);
@@ -169,7 +186,8 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
             err << "vexor-cli: " << e.what() << "\n";
             return kExitUsage;
         } catch (const StateDecodingError& e) {
-            err << "vexor-cli: " << *options.stateFile << " is not a saved calculator state: " << e.what() << "\n";
+            err << "vexor-cli: " << printable(*options.stateFile) << " is not a Vexor calculator: " << plainReason(e)
+                << "; it was left as it is and nothing was run\n";
             return kExitUsage;
         }
     }
@@ -181,7 +199,8 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
             err << "vexor-cli: " << e.what() << "\n";
             return kExitUsage;
         } catch (const ListingError& e) {
-            err << "vexor-cli: " << *options.importProgram << ": " << e.what() << "; nothing was run\n";
+            err << "vexor-cli: " << printable(*options.importProgram)
+                << " is not a program listing Vexor can read: " << e.what() << "; nothing was run\n";
             return kExitUsage;
         }
     }
@@ -224,8 +243,7 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
         }
     }
     if (options.exportProgram != "-") out << finalOutput(calculator, options.json);
-    out.flush();
-    return status;
+    return finish(out, err, status);
 }
 
 } // namespace vexor::cli

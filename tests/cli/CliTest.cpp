@@ -150,7 +150,10 @@ TEST(Cli, UndecodableStateFileIsLeftUntouched) {
     const Result r = run("--state " + path + " --save " + path + " d1");
     EXPECT_EQ(r.status, kExitUsage);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "vexor-cli: " + path + " is not a saved calculator state: y: missing\n");
+    EXPECT_EQ(r.err,
+              "vexor-cli: " + path +
+                  " is not a Vexor calculator: a part is missing or has the wrong form (y: missing); it was left "
+                  "as it is and nothing was run\n");
     EXPECT_EQ(test::readFile(path), damaged);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"state.json"});
 }

@@ -83,7 +83,9 @@ TEST(EndToEnd, BadStateFileIsRefusedAndKept) {
     const Process p = runBinary("--state '" + path + "' --save '" + path + "' d1");
     EXPECT_EQ(p.status, 2);
     EXPECT_EQ(p.out, "");
-    EXPECT_NE(p.err.find("is not a saved calculator state"), std::string::npos) << p.err;
+    EXPECT_EQ(p.err, "vexor-cli: " + path +
+                         " is not a Vexor calculator: it ends early, at byte 12; it was left as it "
+                         "is and nothing was run\n");
     EXPECT_EQ(test::readFile(path), "{\"x\": [1, 2");
 }
 

@@ -53,16 +53,13 @@ TEST(DamagedDocument, TheBaseDocumentIsSound) {
 }
 
 TEST(DamagedDocument, EachDamageIsRefused) {
-    // Where bytes after the sound document begin.
-    const std::string end = std::to_string(soundDocument().dump().size());
+    // Where bytes after the sound document begin, counting from 1.
     const std::string endColumn = std::to_string(soundDocument().dump().size() + 1);
     const DamageRow rows[] = {
         // Text that is more than one document.
-        {"FollowedByNulBytes", nullptr, "not a JSON document: a NUL byte at offset " + end,
+        {"FollowedByNulBytes", nullptr, "not a JSON document: a NUL byte at byte " + endColumn,
          [](std::string& t) { t.append(4, '\0'); }},
-        {"FollowedByAnotherDocument", nullptr,
-         "not a JSON document: [json.exception.parse_error.101] parse error at line 1, column " + endColumn +
-             ": syntax error while parsing value - unexpected '{'; expected end of input",
+        {"FollowedByAnotherDocument", nullptr, "not a JSON document: more text after it, at byte " + endColumn,
          [](std::string& t) { t += "{}"; }},
         // A key given twice, which a reader keeping the last value would take.
         {"TopLevelKeyTwice", nullptr, "pc: duplicated key", [](std::string& t) { t.insert(1, R"("pc":3,)"); }},

@@ -121,7 +121,9 @@ TEST_F(ProgramFiles, AFileThatIsNoCalculatorIsReportedAndNothingIsSetAside) {
     write(file("notes.json"), "{\"not\":\"a calculator\"}");
     trigger(files().openAction(), file("notes.json"));
     ASSERT_EQ(reports.size(), 1U);
-    EXPECT_NE(reports[0].find("is not a calculator file"), std::string::npos) << reports[0];
+    EXPECT_EQ(reports[0], file("notes.json").toStdString() +
+                              " is not a Vexor calculator: a part is missing or has the wrong form (x: missing).\n\n"
+                              "Your calculator has not changed.");
     trigger(files().openAction(), file("missing.json"));
     EXPECT_EQ(reports.size(), 2U);
     EXPECT_EQ(model->calculator(), before);
