@@ -38,16 +38,43 @@ std::uint64_t parseCount(const std::string& text) {
 
 // Standard output that could not take everything (a full disk, /dev/full, a
 // closed pipe) is an error like a failed save: the caller would otherwise
-// take an empty or cut output for the result.
-int finish(std::ostream& out, std::ostream& err, int status) {
-    errno = 0;
-    out.flush();
-    if (out) return status;
-    const int error = errno;
-    err << "vexor-cli: cannot write to standard output" << (error != 0 ? ": " : "")
-        << (error != 0 ? std::strerror(error) : "") << "\n";
-    return kExitUsage;
-}
+// take an empty or cut output for the result. The system's reason is taken
+// at the write that failed, before other calls can change errno.
+class CheckedOutput {
+public:
+    explicit CheckedOutput(std::ostream& out) : out_(out) {}
+
+    template <class Text>
+    void operator<<(const Text& text) {
+        errno = 0;
+        out_ << text;
+        note();
+    }
+    std::ostream& stream() { return out_; }
+
+    // After a write straight to stream().
+    void note() {
+        if (!out_ && !failed_) {
+            failed_ = true;
+            error_ = errno;
+        }
+    }
+
+    int finish(std::ostream& err, int status) {
+        errno = 0;
+        out_.flush();
+        note();
+        if (!failed_) return status;
+        err << "vexor-cli: cannot write to standard output" << (error_ != 0 ? ": " : "")
+            << (error_ != 0 ? std::strerror(error_) : "") << "\n";
+        return kExitUsage;
+    }
+
+private:
+    std::ostream& out_;
+    bool failed_ = false;
+    int error_ = 0;
+};
 
 std::vector<std::string> readTokens(std::istream& in) {
     return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
@@ -147,7 +174,8 @@ Options parseOptions(std::span<const std::string> arguments) {
     return options;
 }
 
-int runCli(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+int runCli(std::span<const std::string> arguments, std::istream& in, std::ostream& standardOutput, std::ostream& err) {
+    CheckedOutput out(standardOutput);
     Options options;
     try {
         options = parseOptions(arguments);
@@ -158,11 +186,11 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     }
     if (options.help) {
         out << usageText();
-        return finish(out, err, kExitOk);
+        return out.finish(err, kExitOk);
     }
     if (options.version) {
-        out << "vexor-cli " << VEXOR_VERSION << "\n";
-        return finish(out, err, kExitOk);
+        out << "vexor-cli " + std::string(VEXOR_VERSION) + "\n";
+        return out.finish(err, kExitOk);
     }
 
     std::vector<std::string> words = options.tokens;
@@ -220,7 +248,7 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     } catch (const std::exception& e) {
         // A gap in the calculator itself, never a calculator error (those end
         // on the display).
-        out.flush();
+        out.stream().flush();
         err << "vexor-cli: internal failure: " << e.what() << "\n";
         return kExitInternal;
     }
@@ -236,14 +264,16 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     }
     if (options.exportProgram) {
         try {
-            exportProgramFile(calculator, *options.exportProgram, out);
+            errno = 0;
+            exportProgramFile(calculator, *options.exportProgram, out.stream());
+            out.note();
         } catch (const DocumentFileError& e) {
             err << "vexor-cli: " << e.what() << "\n";
             status = kExitUsage;
         }
     }
     if (options.exportProgram != "-") out << finalOutput(calculator, options.json);
-    return finish(out, err, status);
+    return out.finish(err, status);
 }
 
 } // namespace vexor::cli

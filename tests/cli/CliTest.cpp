@@ -197,5 +197,26 @@ TEST(Cli, HelpAndVersion) {
     EXPECT_EQ(version.out.rfind("vexor-cli ", 0), 0u);
 }
 
+// A stream that takes nothing, as standard output on a full disk.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(Cli, OutputThatCannotBeWrittenExitsTwoWithOneLine) {
+    for (const char* arguments : {"d1 enter d2", "--help", "--trace d1"}) {
+        SCOPED_TRACE(arguments);
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::istringstream in;
+        std::ostringstream err;
+        std::vector<std::string> words;
+        std::istringstream split(arguments);
+        for (std::string word; split >> word;) words.push_back(word);
+        EXPECT_EQ(cli::runCli(words, in, out, err), cli::kExitUsage);
+        EXPECT_EQ(err.str(), "vexor-cli: cannot write to standard output\n");
+    }
+}
+
 } // namespace
 } // namespace vexor::cli

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace vexor {
@@ -242,6 +244,24 @@ TEST(DecodeState, UnsignedExtremesAreExact) {
     EXPECT_EQ(refusal(doc.dump()), "randomSeed: out of range");
     const Op op = decodeOp(R"({"digit":{"_0":-0}})");
     EXPECT_EQ(op, Op(Op::Digit{0}));
+}
+
+// Documents saved before the format had a version (the committed seeds of
+// the decoder's fuzz target, saved by vexor-cli in several states) load as
+// they always did: every member taken, nothing dropped or changed, so that
+// writing them again gives the same bytes after the version member.
+TEST(DecodeState, DocumentsSavedBeforeVersionsLoadAsBefore) {
+    for (const char* name : {"new.json", "program.json", "complex-error.json", "integrate-stopped.json",
+                             "matrices.json", "solve-stopped.json", "subroutine-stopped.json"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::string(VEXOR_SAVED_STATES_DIR) + "/" + name, std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_EQ(saved.find("\"version\""), std::string::npos);
+        Calculator decoded;
+        ASSERT_NO_THROW(decoded = decodeState(saved)) << refusal(saved);
+        EXPECT_EQ(encodeState(decoded), "{\"version\":1," + saved.substr(1));
+    }
 }
 
 } // namespace
