@@ -211,7 +211,7 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
         try {
             calculator = restoreForLaunch(readDocumentFile(*options.stateFile));
         } catch (const DocumentFileError& e) {
-            err << "vexor-cli: " << e.what() << "\n";
+            err << "vexor-cli: " << e.what() << "; nothing was run\n";
             return kExitUsage;
         } catch (const StateDecodingError& e) {
             err << "vexor-cli: " << printable(*options.stateFile) << " is not a Vexor calculator: " << plainReason(e)
@@ -224,7 +224,7 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
         try {
             importProgramFile(calculator, *options.importProgram);
         } catch (const DocumentFileError& e) {
-            err << "vexor-cli: " << e.what() << "\n";
+            err << "vexor-cli: " << e.what() << "; nothing was run\n";
             return kExitUsage;
         } catch (const ListingError& e) {
             err << "vexor-cli: " << printable(*options.importProgram)
@@ -258,7 +258,7 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
         try {
             writeDocumentFile(*options.saveFile, encodeState(calculator));
         } catch (const DocumentFileError& e) {
-            err << "vexor-cli: " << e.what() << "\n";
+            err << "vexor-cli: " << e.what() << "; the state was not saved and the file is as it was\n";
             status = kExitUsage;
         }
     }
@@ -268,7 +268,7 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
             exportProgramFile(calculator, *options.exportProgram, out.stream());
             out.note();
         } catch (const DocumentFileError& e) {
-            err << "vexor-cli: " << e.what() << "\n";
+            err << "vexor-cli: " << e.what() << "; the program was not exported and the file is as it was\n";
             status = kExitUsage;
         }
     }

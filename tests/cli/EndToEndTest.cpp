@@ -137,9 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableOutputRow{"ListingToStandardOutput", "--export-program - d1", kFullOutput},
         UnwritableOutputRow{"Help", "--help", kFullOutput}, UnwritableOutputRow{"Version", "--version", kFullOutput},
         UnwritableOutputRow{"ExportedFile", "--export-program /dev/full d1",
-                            "vexor-cli: /dev/full is a character device, not a saved document\n", "/dev/null"},
+                            "vexor-cli: /dev/full is a character device, not a saved document; the program was not "
+                            "exported and the file is as it was\n",
+                            "/dev/null"},
         UnwritableOutputRow{"SavedFile", "--save /dev/full d1",
-                            "vexor-cli: /dev/full is a character device, not a saved document\n", "/dev/null"}),
+                            "vexor-cli: /dev/full is a character device, not a saved document; the state was not saved "
+                            "and the file is as it was\n",
+                            "/dev/null"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
