@@ -293,23 +293,22 @@ public:
     bool parse_error(std::size_t position, const std::string& /*token*/, const nlohmann::detail::exception& e) {
         // The library's text is for the log only; the refusal says in the
         // calculator's terms what is wrong, and where.
-        libraryText_ = e.what();
+        const std::string at = std::to_string(position);
         if (done_) {
-            error_.emplace(DocumentDamage::textAfterward,
-                           "not a JSON document: more text after it, at byte " + std::to_string(position), position);
+            error_.emplace(DocumentDamage::textAfterward, "not a JSON document: more text after it, at byte " + at,
+                           position, e.what());
         } else if (position > text_.size()) {
-            error_.emplace(DocumentDamage::endsEarly,
-                           "not a JSON document: it ends early, at byte " + std::to_string(position), position);
+            error_.emplace(DocumentDamage::endsEarly, "not a JSON document: it ends early, at byte " + at, position,
+                           e.what());
         } else {
-            error_.emplace(DocumentDamage::notJson,
-                           "not a JSON document: unreadable at byte " + std::to_string(position), position);
+            error_.emplace(DocumentDamage::notJson, "not a JSON document: unreadable at byte " + at, position,
+                           e.what());
         }
         return false;
     }
 
     json take() { return std::move(root_); }
     const std::optional<StateDecodingError>& error() const { return error_; }
-    const std::string& libraryText() const { return libraryText_; }
 
 private:
     struct Open {
@@ -375,7 +374,6 @@ private:
     std::vector<Open> open_;
     bool done_ = false;
     std::optional<StateDecodingError> error_;
-    std::string libraryText_;
 };
 
 json parse(std::string_view document) {

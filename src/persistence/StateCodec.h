@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vexor {
 
@@ -42,17 +43,21 @@ enum class DocumentDamage {
 // "registers[3].number._0.mantissa: expected an unsigned integer"; text taken
 // from the document (keys, case names) is quoted as an excerpt. For the
 // damages found while the text is read (endsEarly to tooDeep) byte() is the
-// place in the file, counting from 1.
+// place in the file, counting from 1, and logDetail() the JSON library's own
+// account, for the log only.
 class StateDecodingError : public std::runtime_error {
 public:
-    StateDecodingError(DocumentDamage kind, const std::string& message, std::size_t byte = 0)
-        : std::runtime_error(message), kind_(kind), byte_(byte) {}
+    StateDecodingError(DocumentDamage kind, const std::string& message, std::size_t byte = 0,
+                       std::string logDetail = {})
+        : std::runtime_error(message), kind_(kind), byte_(byte), logDetail_(std::move(logDetail)) {}
     DocumentDamage kind() const noexcept { return kind_; }
     std::size_t byte() const noexcept { return byte_; }
+    const std::string& logDetail() const noexcept { return logDetail_; }
 
 private:
     DocumentDamage kind_;
     std::size_t byte_;
+    std::string logDetail_;
 };
 
 // The refusal as a person reads it, completing "this file is not a Vexor

@@ -72,6 +72,8 @@ QString shown(const QString& path) { return QString::fromStdString(printable(pat
 
 // What a refused Open or Import leaves as it was.
 const QString kUnchanged = QStringLiteral("\n\nYour calculator has not changed.");
+// What a failed Export or Save As leaves as it was.
+const QString kFileUnchanged = QStringLiteral("\n\nA file already there was left as it was.");
 
 } // namespace
 
@@ -210,7 +212,8 @@ void ProgramFilesMenu::exportProgram(const QString& path) {
                  [this, error, path] {
                      if (!error->isEmpty())
                          fail(text("Export Program"),
-                              QStringLiteral("The program was not exported to %1: %2.").arg(shown(path), *error));
+                              QStringLiteral("The program was not exported to %1: %2.").arg(shown(path), *error) +
+                                  kFileUnchanged);
                  });
 }
 
@@ -237,7 +240,7 @@ void ProgramFilesMenu::openCalculator(const QString& path) {
             } catch (const StateDecodingError& e) {
                 // The place in the document is for the log; the message says
                 // what is wrong in a reader's terms.
-                qWarning("Open Calculator refused %s: %s", qPrintable(path), e.what());
+                qWarning("Open Calculator refused %s: %s %s", qPrintable(path), e.what(), e.logDetail().c_str());
                 job->error = QStringLiteral("%1 is not a Vexor calculator: %2.")
                                  .arg(shown(path), QString::fromStdString(plainReason(e))) +
                              kUnchanged;
@@ -259,7 +262,8 @@ void ProgramFilesMenu::saveCalculatorAs(const QString& path) {
                  [this, error, path] {
                      if (!error->isEmpty())
                          fail(text("Save Calculator As"),
-                              QStringLiteral("The calculator was not saved as %1: %2.").arg(shown(path), *error));
+                              QStringLiteral("The calculator was not saved as %1: %2.").arg(shown(path), *error) +
+                                  kFileUnchanged);
                  });
 }
 
