@@ -97,4 +97,19 @@ void BM_ReadListing4MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadListing4MiB)->Unit(benchmark::kMillisecond);
 
+// One line of 4 MiB: an instruction followed by a mnemonic that does not
+// match it, quoted in the refusal as a short excerpt.
+void BM_ReadListingOneLongLine4MiB(benchmark::State& state) {
+    const std::string listing = filledToTheBound("001 43 11 ", "x", "\n");
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(vexor::readListing(listing));
+        } catch (const vexor::ListingError& e) {
+            benchmark::DoNotOptimize(e.textLine());
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(listing.size());
+}
+BENCHMARK(BM_ReadListingOneLongLine4MiB)->Unit(benchmark::kMillisecond);
+
 } // namespace

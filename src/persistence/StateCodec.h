@@ -74,8 +74,9 @@ inline constexpr std::string_view kVersionKey = "version";
 // seven; anything deeper than this bound is refused (tooDeep) as it is read.
 inline constexpr std::size_t kMaxDocumentDepth = 16;
 
-// The saved-state document of the calculator, its version member first. Never fails: text fields that
-// are not valid UTF-8 are written with replacement characters.
+// The saved-state document of the calculator, its version member first.
+// Never fails: text fields that are not valid UTF-8 are written with
+// replacement characters.
 std::string encodeState(const Calculator& calculator);
 
 // The calculator a document describes, exactly as stored: numbers are not
