@@ -7,11 +7,14 @@
 #include "cli/TokenHistory.h"
 #include "engine/Key.h"
 #include "persistence/DocumentFile.h"
+#include "persistence/Excerpt.h"
 #include "persistence/ProgramListing.h"
 #include "persistence/Restore.h"
 #include "persistence/StateCodec.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -29,10 +32,50 @@ std::uint64_t parseCount(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || at != end) {
-        throw UsageError("--max-steps needs a whole number, not \"" + text + "\"");
+        throw UsageError("--max-steps needs a whole number, not \"" + excerpt(text) + "\"");
     }
     return value;
 }
+
+// Standard output that could not take everything (a full disk, /dev/full, a
+// closed pipe) is an error like a failed save: the caller would otherwise
+// take an empty or cut output for the result. The system's reason is taken
+// at the write that failed, before other calls can change errno.
+class CheckedOutput {
+public:
+    explicit CheckedOutput(std::ostream& out) : out_(out) {}
+
+    template <class Text>
+    void operator<<(const Text& text) {
+        errno = 0;
+        out_ << text;
+        note();
+    }
+    std::ostream& stream() { return out_; }
+
+    // After a write straight to stream().
+    void note() {
+        if (!out_ && !failed_) {
+            failed_ = true;
+            error_ = errno;
+        }
+    }
+
+    int finish(std::ostream& err, int status) {
+        errno = 0;
+        out_.flush();
+        note();
+        if (!failed_) return status;
+        err << "vexor-cli: cannot write to standard output" << (error_ != 0 ? ": " : "")
+            << (error_ != 0 ? std::strerror(error_) : "") << "\n";
+        return kExitUsage;
+    }
+
+private:
+    std::ostream& out_;
+    bool failed_ = false;
+    int error_ = 0;
+};
 
 std::vector<std::string> readTokens(std::istream& in) {
     return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
@@ -107,8 +150,9 @@ std::string usageText() {
            "\".\" for a lit point) and the lit annunciators (USER f g RAD GRAD C PRGM).\n"
            "\n"
            "Exit status: 0 done; 2 bad arguments, unknown token, unreadable state file,\n"
-           "refused program listing, or failed save or export (nothing is run or saved\n"
-           "when the input is refused); 3 a program reached --max-steps.\n";
+           "refused program listing, or failed save, export or write of standard output\n"
+           "(nothing is run or saved when the input is refused); 3 a program reached\n"
+           "--max-steps.\n";
 }
 
 Options parseOptions(std::span<const std::string> arguments) {
@@ -144,12 +188,13 @@ Options parseOptions(std::span<const std::string> arguments) {
         else if (name == "--trace") options.trace = flag();
         else if (name == "--help") options.help = flag();
         else if (name == "--version") options.version = flag();
-        else throw UsageError("unknown option " + name);
+        else throw UsageError("unknown option " + excerpt(name));
     }
     return options;
 }
 
-int runCli(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+int runCli(std::span<const std::string> arguments, std::istream& in, std::ostream& standardOutput, std::ostream& err) {
+    CheckedOutput out(standardOutput);
     Options options;
     try {
         options = parseOptions(arguments);
@@ -160,11 +205,11 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     }
     if (options.help) {
         out << usageText();
-        return kExitOk;
+        return out.finish(err, kExitOk);
     }
     if (options.version) {
-        out << "vexor-cli " << VEXOR_VERSION << "\n";
-        return kExitOk;
+        out << "vexor-cli " + std::string(VEXOR_VERSION) + "\n";
+        return out.finish(err, kExitOk);
     }
 
     std::vector<std::string> words = options.tokens;
@@ -174,7 +219,7 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     for (const std::string& word : words) {
         const auto token = parseToken(word);
         if (!token) {
-            err << "vexor-cli: unknown token \"" << word << "\"; nothing was run\n";
+            err << "vexor-cli: unknown token \"" << excerpt(word) << "\"; nothing was run\n";
             return kExitUsage;
         }
         tokens.push_back(*token);
@@ -185,10 +230,11 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
         try {
             calculator = restoreForLaunch(readDocumentFile(*options.stateFile));
         } catch (const DocumentFileError& e) {
-            err << "vexor-cli: " << e.what() << "\n";
+            err << "vexor-cli: " << e.what() << "; nothing was run\n";
             return kExitUsage;
         } catch (const StateDecodingError& e) {
-            err << "vexor-cli: " << *options.stateFile << " is not a saved calculator state: " << e.what() << "\n";
+            err << "vexor-cli: " << printable(*options.stateFile) << " is not a Vexor calculator: " << plainReason(e)
+                << "; it was left as it is and nothing was run\n";
             return kExitUsage;
         }
     }
@@ -197,10 +243,11 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
         try {
             importProgramFile(calculator, *options.importProgram);
         } catch (const DocumentFileError& e) {
-            err << "vexor-cli: " << e.what() << "\n";
+            err << "vexor-cli: " << e.what() << "; nothing was run\n";
             return kExitUsage;
         } catch (const ListingError& e) {
-            err << "vexor-cli: " << *options.importProgram << ": " << e.what() << "; nothing was run\n";
+            err << "vexor-cli: " << printable(*options.importProgram)
+                << " is not a program listing Vexor can read: " << e.what() << "; nothing was run\n";
             return kExitUsage;
         }
     }
@@ -220,7 +267,7 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     } catch (const std::exception& e) {
         // A gap in the calculator itself, never a calculator error (those end
         // on the display).
-        out.flush();
+        out.stream().flush();
         err << "vexor-cli: internal failure: " << e.what() << "\n";
         return kExitInternal;
     }
@@ -230,21 +277,22 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
         try {
             writeDocumentFile(*options.saveFile, encodeState(calculator));
         } catch (const DocumentFileError& e) {
-            err << "vexor-cli: " << e.what() << "\n";
+            err << "vexor-cli: " << e.what() << "; the state was not saved and the file is as it was\n";
             status = kExitUsage;
         }
     }
     if (options.exportProgram) {
         try {
-            exportProgramFile(calculator, *options.exportProgram, out);
+            errno = 0;
+            exportProgramFile(calculator, *options.exportProgram, out.stream());
+            out.note();
         } catch (const DocumentFileError& e) {
-            err << "vexor-cli: " << e.what() << "\n";
+            err << "vexor-cli: " << e.what() << "; the program was not exported and the file is as it was\n";
             status = kExitUsage;
         }
     }
     if (options.exportProgram != "-") out << finalOutput(calculator, options.json);
-    out.flush();
-    return status;
+    return out.finish(err, status);
 }
 
 } // namespace vexor::cli

@@ -15,7 +15,7 @@ Calculator restoredCalculator(std::optional<std::string_view> saved, std::option
     } catch (const StateDecodingError& e) {
         // The calculator starts as new; the application decides what becomes
         // of the refused document and tells the user.
-        refusal = e.what();
+        refusal = plainReason(e);
         return Calculator{};
     }
     // An f held aside inside a prefix belongs to that prefix: without the

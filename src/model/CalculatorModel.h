@@ -73,7 +73,8 @@ public:
     // stopped, in run mode, with no temporary display, no held-key action, no
     // ON hold and no half-keyed prefix. No document gives the new calculator.
     // A document that does not decode (StateDecodingError) gives the new
-    // calculator too, and refusal() tells why, so that the application can
+    // calculator too, and refusal() tells why in a reader's words
+    // ("it ends early, at byte 3001", see plainReason), so that the application can
     // keep the document aside and tell the user; any other exception passes.
     // Starts no task; the face calls updateBlinkTask once when it is first
     // shown.

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     Store, RefusedDocument,
     ::testing::Values(RefusedCase{"Damaged",
                                   [](const std::string& f, const QString&) { writeDocumentFile(f, "{\"x\": [1, 2"); },
-                                  "not a JSON document"},
+                                  "could not be restored: it ends early, at byte 12."},
                       // A later version would write cases this one does not know.
                       RefusedCase{"FromALaterVersion",
                                   [](const std::string& f, const QString&) {
@@ -217,7 +217,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const std::string&, const QString& settings) {
                                       AppSettings(settings).storeCalculatorState("{ not a calculator");
                                   },
-                                  "not a JSON document"}),
+                                  "unreadable at byte 4"},
+                      RefusedCase{"OfANewerFormat",
+                                  [](const std::string& f, const QString&) {
+                                      std::string document = encodeState(withFortyTwo());
+                                      document.replace(0, 12, "{\"version\":2");
+                                      writeDocumentFile(f, document);
+                                  },
+                                  "it was saved by a newer version of Vexor"},
+                      RefusedCase{"WithAMemberThisVersionDoesNotKnow",
+                                  [](const std::string& f, const QString&) {
+                                      std::string document = encodeState(withFortyTwo());
+                                      document.insert(1, "\"comment\":\"mine\",");
+                                      writeDocumentFile(f, document);
+                                  },
+                                  "this version of Vexor does not know, which would be lost (\"comment\": unknown "
+                                  "member)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculatorStoreTest, TheRefusedDocumentKeepsItsBytes) {

@@ -96,6 +96,23 @@ TEST_F(ProgramFiles, RefusedListingIsReportedAndChangesNothing) {
     EXPECT_TRUE(setAside().isEmpty());
 }
 
+// A refused file's text reaches the dialog only as a short escaped excerpt:
+// a terminal title sequence stays inert, a NUL byte does not cut the
+// message, and a 1 MB line does not make the dialog taller than a screen.
+TEST_F(ProgramFiles, RefusedTextIsQuotedShortAndEscaped) {
+    keySquareProgram();
+    const Calculator before = model->calculator();
+    const std::string line = std::string("\033]0;owned\007") + std::string(1, '\0') + std::string(1'000'000, 'x');
+    write(file("hostile.txt"), line + "\n");
+    trigger(files().importAction(), file("hostile.txt"));
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0], file("hostile.txt").toStdString() +
+                              " is not a program listing Vexor can read: line 1: no key codes where a program line "
+                              "belongs: \"\\x1B]0;owned\\x07\\x00" +
+                              std::string(49, 'x') + "\u2026\".\n\nYour calculator has not changed.");
+    EXPECT_EQ(model->calculator(), before);
+}
+
 TEST_F(ProgramFiles, SavedCalculatorOpensAgainAfterChangesAndTheChangedOneIsKept) {
     keySquareProgram();
     trigger(files().saveAction(), file("job.json"));
@@ -121,7 +138,9 @@ TEST_F(ProgramFiles, AFileThatIsNoCalculatorIsReportedAndNothingIsSetAside) {
     write(file("notes.json"), "{\"not\":\"a calculator\"}");
     trigger(files().openAction(), file("notes.json"));
     ASSERT_EQ(reports.size(), 1U);
-    EXPECT_NE(reports[0].find("is not a calculator file"), std::string::npos) << reports[0];
+    EXPECT_EQ(reports[0], file("notes.json").toStdString() +
+                              " is not a Vexor calculator: a part is missing or has the wrong form (x: missing).\n\n"
+                              "Your calculator has not changed.");
     trigger(files().openAction(), file("missing.json"));
     EXPECT_EQ(reports.size(), 2U);
     EXPECT_EQ(model->calculator(), before);

@@ -2,6 +2,7 @@
 
 #include "model/CalculatorModel.h"
 #include "persistence/DocumentFile.h"
+#include "persistence/Excerpt.h"
 #include "persistence/ProgramListing.h"
 #include "persistence/StateCodec.h"
 #include "ui/stores/AppSettings.h"
@@ -65,6 +66,14 @@ QString setAside(const QString& directory, const QDateTime& when, const QByteArr
 }
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A file's name as a message shows it, with any control bytes escaped.
+QString shown(const QString& path) { return QString::fromStdString(printable(path.toStdString())); }
+
+// What a refused Open or Import leaves as it was.
+const QString kUnchanged = QStringLiteral("\n\nYour calculator has not changed.");
+// What a failed Export or Save As leaves as it was.
+const QString kFileUnchanged = QStringLiteral("\n\nA file already there was left as it was.");
 
 } // namespace
 
@@ -166,14 +175,17 @@ void ProgramFilesMenu::importProgram(const QString& path) {
         [job, path, aside, directory, when] {
             QByteArray bytes;
             if (const QString reason = readFile(path, bytes); !reason.isEmpty()) {
-                job->error = QStringLiteral("%1: %2").arg(path, reason);
+                job->error =
+                    QStringLiteral("The program in %1 could not be read: %2.").arg(shown(path), reason) + kUnchanged;
                 return;
             }
             job->listing.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
             try {
                 (void)readListing(job->listing); // refused before anything is set aside
             } catch (const ListingError& e) {
-                job->error = QStringLiteral("%1\n%2").arg(path, QString::fromUtf8(e.what()));
+                job->error = QStringLiteral("%1 is not a program listing Vexor can read: %2.")
+                                 .arg(shown(path), QString::fromUtf8(e.what())) +
+                             kUnchanged;
                 return;
             }
             if (aside) job->error = setAside(directory, when, *aside);
@@ -185,7 +197,9 @@ void ProgramFilesMenu::importProgram(const QString& path) {
             try {
                 importListing(calculator, job->listing);
             } catch (const ListingError& e) {
-                return fail(title, QStringLiteral("%1\n%2").arg(path, QString::fromUtf8(e.what())));
+                return fail(title, QStringLiteral("The program in %1 was not imported: %2.")
+                                           .arg(shown(path), QString::fromUtf8(e.what())) +
+                                       kUnchanged);
             }
             model_.replaceCalculator(std::move(calculator));
         });
@@ -196,7 +210,10 @@ void ProgramFilesMenu::exportProgram(const QString& path) {
     const QByteArray listing = bytesOf(writeListing(model_.calculator().program));
     inBackground([error, path, listing] { *error = writeFileAtomically(path, listing); },
                  [this, error, path] {
-                     if (!error->isEmpty()) fail(text("Export Program"), QStringLiteral("%1: %2").arg(path, *error));
+                     if (!error->isEmpty())
+                         fail(text("Export Program"),
+                              QStringLiteral("The program was not exported to %1: %2.").arg(shown(path), *error) +
+                                  kFileUnchanged);
                  });
 }
 
@@ -213,14 +230,20 @@ void ProgramFilesMenu::openCalculator(const QString& path) {
         [job, path, aside, directory, when] {
             QByteArray bytes;
             if (const QString reason = readFile(path, bytes); !reason.isEmpty()) {
-                job->error = QStringLiteral("%1: %2").arg(path, reason);
+                job->error =
+                    QStringLiteral("The calculator in %1 could not be read: %2.").arg(shown(path), reason) + kUnchanged;
                 return;
             }
             try {
                 job->calculator =
                     decodeState(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
             } catch (const StateDecodingError& e) {
-                job->error = QStringLiteral("%1 is not a calculator file: %2").arg(path, QString::fromUtf8(e.what()));
+                // The place in the document is for the log; the message says
+                // what is wrong in a reader's terms.
+                qWarning("Open Calculator refused %s: %s %s", qPrintable(path), e.what(), e.logDetail().c_str());
+                job->error = QStringLiteral("%1 is not a Vexor calculator: %2.")
+                                 .arg(shown(path), QString::fromStdString(plainReason(e))) +
+                             kUnchanged;
                 return;
             }
             // The live calculator is kept before it is replaced.
@@ -238,7 +261,9 @@ void ProgramFilesMenu::saveCalculatorAs(const QString& path) {
     inBackground([error, path, document] { *error = writeFileAtomically(path, document); },
                  [this, error, path] {
                      if (!error->isEmpty())
-                         fail(text("Save Calculator As"), QStringLiteral("%1: %2").arg(path, *error));
+                         fail(text("Save Calculator As"),
+                              QStringLiteral("The calculator was not saved as %1: %2.").arg(shown(path), *error) +
+                                  kFileUnchanged);
                  });
 }
 

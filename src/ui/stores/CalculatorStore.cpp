@@ -125,11 +125,11 @@ void CalculatorStore::keepAside(const std::string& reason) {
         } else {
             setAside_ = fromStd(setAsideRefusedDocument(path, now));
         }
-        text = QStringLiteral("The saved calculator could not be restored (%1).\n\n"
-                              "It was kept as %2, and a new calculator was started.")
-                   .arg(fromStd(reason), *setAside_);
+        text = QStringLiteral("Your saved calculator %1 could not be restored: %2.\n\n"
+                              "It was kept as %3, and a new calculator was started.")
+                   .arg(path_, fromStd(reason), *setAside_);
     } catch (const DocumentFileError& e) {
-        text = QStringLiteral("The saved calculator could not be restored (%1), nor kept aside (%2).\n\n"
+        text = QStringLiteral("Your saved calculator could not be restored (%1), nor kept aside (%2).\n\n"
                               "A new calculator was started; it will not be saved, so that %3 stays as it is. "
                               "Move that file away and start the calculator again.")
                    .arg(fromStd(reason), fromStd(e.what()),
