@@ -61,7 +61,7 @@ void CalculatorModel::keyUp() {
     cancel(repeatTask_);
     checkOnCombination();
     vexor::releaseHeldKey(calculator_);
-    commitKeystroke();
+    releaseKeystroke();
     save();
     updateRunTask();
     refreshBlinkTask();
@@ -99,12 +99,13 @@ void CalculatorModel::checkOnCombination() {
     keyTakenByOn_ = combined;
 }
 
-void CalculatorModel::replaceCalculator(Calculator calculator) {
-    cancel(releaseTask_);
-    cancel(repeatTask_);
+void CalculatorModel::replaceCalculator(Calculator calculator, Command command) {
     cancel(runTask_);
+    settleKeystroke();
+    before_ = calculator_;
     resetForLaunch(calculator);
     calculator_ = std::move(calculator);
+    recordCommand(command);
     keyTakenByOn_.reset();
     runningShown_ = true;
     save();

@@ -115,15 +115,26 @@ public:
     // release it also forgets the key (and notifies the observer).
     bool isKeyTakenByOn(Key key, bool isRelease);
 
-    // The clipboard. copyText: X as other programs read it (NumberText.h),
-    // nothing for a matrix descriptor. paste: the number the text reads as,
-    // entered as if keyed and its entry ended; text that is no number the
-    // calculator can hold, or a calculator that cannot take a number now
-    // (program mode, a pending prefix, a running program, an error shown),
-    // beeps and changes nothing (false). Cancels a pending tap release and
-    // key repeat like any key; saves after a change.
+    // The clipboard. copyText: X as other programs read it (NumberText.h);
+    // nothing while X does not show a number: a matrix descriptor, an error
+    // or the power-error notice shown, switched off, program mode. paste:
+    // the number the text reads as (a+bi, a-bi or bi too in complex mode),
+    // entered as if keyed and its entry ended, one step of the history
+    // ("Paste"). Text that is no number the calculator can hold, or a
+    // calculator that cannot take a number now (program mode, a pending
+    // prefix, a running program, an error shown, switched off), beeps,
+    // changes nothing and yields why. Cancels a pending tap release and key
+    // repeat like any key; saves after a change.
+    enum class PasteRefusal : std::uint8_t {
+        notANumber,
+        tooManyDigits,
+        outOfRange,
+        complexOff,  // a complex number while complex mode is off
+        programMode, // the calculator shows program memory
+        notNow,      // switched off, an error shown, a prefix pending, a program running
+    };
     std::optional<std::string> copyText() const;
-    bool paste(std::string_view text);
+    std::optional<PasteRefusal> paste(std::string_view text);
 
     // Starts blinking when the calculator is on, flag 9 is set and no program
     // runs (a blinking display is left alone); otherwise stops it and shows
@@ -135,18 +146,21 @@ public:
     // or of the blinking display. The annunciators stay as composed.
     LCD lcd() const;
 
-    // Undo and redo, one completed keystroke at a time (a key-down and its
-    // key-up, or a tap; a program run belongs to the keystroke that started
-    // it, and a key that stops a run is part of that run). While a program
+    // Undo and redo, one step at a time: a completed keystroke (a key-down
+    // and its key-up, or a tap; a prefix such as f, g, STO, GTO or f FIX and
+    // the keys that complete its instruction are one keystroke; a program
+    // run belongs to the keystroke that started it, and a key that stops a
+    // run is part of that run), a paste, an opened calculator, an imported
+    // program. While a program
     // runs or pauses, both only stop it, as any key would, and yield false.
     // A keystroke still held or waiting for its tap release is taken back
     // whole, its held action never carried out. A restored state is saved
     // and shown like any other; false when there was nothing to do.
     bool undo();
     bool redo();
-    // The keystroke the next undo (redo) acts on; nothing when there is none.
-    std::optional<Keystroke> undoKeystroke() const;
-    std::optional<Keystroke> redoKeystroke() const;
+    // The step the next undo (redo) acts on; nothing when there is none.
+    std::optional<Step> undoStep() const;
+    std::optional<Step> redoStep() const;
 
     const Calculator& calculator() const noexcept { return calculator_; }
 
@@ -159,10 +173,15 @@ public:
     bool fullSpeed() const noexcept { return fullSpeed_; }
 
     // Puts another calculator in the place of the live one (an opened
-    // calculator file, an imported program): what was in progress ends, the
-    // new one comes back as at launch (stopped, in run mode, nothing
-    // pending), and it is saved and shown.
-    void replaceCalculator(Calculator calculator);
+    // calculator file, an imported program: `command` names the step in the
+    // history, and undo brings back the calculator as it was just before):
+    // what was in progress ends, the new one comes back as at launch
+    // (stopped, in run mode, nothing pending), and it is saved and shown.
+    // The caller refuses to replace a running program (programRuns).
+    void replaceCalculator(Calculator calculator, Command command);
+
+    // A program runs or sleeps in a PSE pause.
+    bool programRuns() const noexcept;
     std::optional<Key> keyTakenByOn() const noexcept { return keyTakenByOn_; }
     // Why the saved document given at construction was refused; nothing when
     // there was none or it was restored.
@@ -190,9 +209,16 @@ private:
     void sleep(TaskSlot slot, Duration delay, TaskBody then);
 
     void checkOnCombination();
-    bool programRuns() const noexcept;
     void beginKeystroke(Key key);
     void commitKeystroke();
+    // The key of the keystroke in progress goes up: the keystroke is complete
+    // unless its instruction still waits for more keys.
+    void releaseKeystroke();
+    // Records the state in before_ as the one before `command`.
+    void recordCommand(Command command);
+    // Ends a keystroke in progress and clears what its release would have
+    // carried out, so that the state is a whole step.
+    void settleKeystroke();
     bool stopForHistory();
     void settleAfterRestore();
     void save();
@@ -232,6 +258,9 @@ private:
     History history_;
     Calculator before_;                  // the state before the keystroke in progress
     std::optional<Keystroke> keystroke_; // the keystroke in progress, until its release
+    // The keystroke in progress is released but its instruction waits for
+    // more keys (a prefix pending): the next key goes on with it.
+    bool prefixOpen_ = false;
 };
 
 } // namespace vexor

@@ -30,8 +30,23 @@ struct Keystroke {
 // `before` (the pending key sequence, then the key).
 Keystroke keystrokeOf(const Calculator& before, Key key) noexcept;
 
+// What one step of the history did: a keystroke (a whole instruction, its
+// prefixes included), or a command of the application that replaced or
+// changed the calculator at once.
+enum class Command : std::uint8_t { keystroke, paste, openCalculator, importProgram };
+
+struct Step {
+    Command command = Command::keystroke;
+    Keystroke keystroke; // the keys, for Command::keystroke only
+
+    Step() = default;
+    Step(const Keystroke& keys) : keystroke(keys) {} // NOLINT(google-explicit-constructor): a keystroke is a step
+    explicit Step(Command what) : command(what) {}
+    friend bool operator==(const Step&, const Step&) = default;
+};
+
 // Undo and redo of whole calculator states. Each entry is the state before
-// one completed keystroke and that keystroke's keys. At most `levels` states
+// one step and what the step was. At most `levels` states
 // can be undone; recording beyond that forgets the oldest. A new keystroke
 // forgets what could be redone.
 //
@@ -46,16 +61,16 @@ public:
     // `levels` must be at least 1.
     explicit History(std::size_t levels = kDefaultLevels);
 
-    // A completed keystroke. Takes the state in `before` (which is left with
+    // A completed step. Takes the state in `before` (which is left with
     // some earlier state's contents, to be overwritten by the caller) and
     // forgets every redo.
-    void record(Calculator& before, const Keystroke& keystroke);
+    void record(Calculator& before, const Step& step);
 
-    // Makes `current` the state before the last keystroke and keeps the state
+    // Makes `current` the state before the last step and keeps the state
     // that was current for redo. False, with `current` untouched, when there
     // is nothing to undo.
     bool undo(Calculator& current);
-    // Gives back the state the last undo replaced; the keystroke can be
+    // Gives back the state the last undo replaced; the step can be
     // undone again. False, with `current` untouched, when nothing is undone.
     bool redo(Calculator& current);
 
@@ -66,20 +81,20 @@ public:
     std::size_t undoCount() const noexcept { return undoCount_; }
     std::size_t redoCount() const noexcept { return redoCount_; }
 
-    // The keystroke the next undo (redo) takes back (puts back); only when
+    // The step the next undo (redo) takes back (puts back); only when
     // undoCount() (redoCount()) is not zero.
-    const Keystroke& undoKeystroke() const noexcept;
-    const Keystroke& redoKeystroke() const noexcept;
+    const Step& undoStep() const noexcept;
+    const Step& redoStep() const noexcept;
 
 private:
     struct Entry {
         Calculator state;
-        Keystroke keystroke;
+        Step step;
     };
 
-    // Puts the state and keystroke on the undo side, forgetting the oldest
-    // entry when it is full; leaves redo alone.
-    void push(Calculator& state, const Keystroke& keystroke);
+    // Puts the state and step on the undo side, forgetting the oldest entry
+    // when it is full; leaves redo alone.
+    void push(Calculator& state, const Step& step);
     std::size_t undoTop() const noexcept { return (oldest_ + undoCount_ - 1) % levels_; }
 
     std::size_t levels_;

@@ -14,6 +14,13 @@ void CalculatorModel::beginKeystroke(Key key) {
     // A key that stops a running program is part of the run, which is
     // already in the history as the keystroke that started it.
     if (programRuns()) return;
+    // A key that completes or extends a pending prefix joins its keystroke,
+    // which keeps the state from before the prefix.
+    if (keystroke_ && prefixOpen_ && !calculator_.entryKeys.empty()) {
+        keystroke_ = keystrokeOf(calculator_, key);
+        prefixOpen_ = false;
+        return;
+    }
     // A tapped key still waiting for its release is complete now: this key's
     // release carries out what it left.
     commitKeystroke();
@@ -22,9 +29,30 @@ void CalculatorModel::beginKeystroke(Key key) {
 }
 
 void CalculatorModel::commitKeystroke() {
+    prefixOpen_ = false;
     if (!keystroke_) return;
     history_.record(before_, *keystroke_);
     keystroke_.reset();
+}
+
+void CalculatorModel::releaseKeystroke() {
+    // An instruction still waiting for its operand stays one keystroke.
+    if (keystroke_ && !calculator_.entryKeys.empty() && !programRuns()) {
+        prefixOpen_ = true;
+        return;
+    }
+    commitKeystroke();
+}
+
+void CalculatorModel::settleKeystroke() {
+    cancel(releaseTask_);
+    cancel(repeatTask_);
+    // A keystroke in progress becomes complete, without the temporary
+    // display or the run or step its release would have brought.
+    calculator_.transient.reset();
+    calculator_.heldAction.reset();
+    calculator_.wakingWithOn.reset();
+    commitKeystroke();
 }
 
 bool CalculatorModel::stopForHistory() {
@@ -43,14 +71,7 @@ bool CalculatorModel::stopForHistory() {
 
 bool CalculatorModel::undo() {
     if (stopForHistory()) return false;
-    cancel(releaseTask_);
-    cancel(repeatTask_);
-    // A keystroke in progress becomes complete, without the temporary
-    // display or the run or step its release would have brought.
-    calculator_.transient.reset();
-    calculator_.heldAction.reset();
-    calculator_.wakingWithOn.reset();
-    commitKeystroke();
+    settleKeystroke();
     if (!history_.undo(calculator_)) return false;
     settleAfterRestore();
     return true;
@@ -73,16 +94,18 @@ void CalculatorModel::settleAfterRestore() {
     notify();
 }
 
-std::optional<Keystroke> CalculatorModel::undoKeystroke() const {
+std::optional<Step> CalculatorModel::undoStep() const {
     // A keystroke in progress is the one an undo would take back.
-    if (keystroke_) return keystroke_;
+    if (keystroke_) return Step(*keystroke_);
     if (history_.undoCount() == 0) return std::nullopt;
-    return history_.undoKeystroke();
+    return history_.undoStep();
 }
 
-std::optional<Keystroke> CalculatorModel::redoKeystroke() const {
+std::optional<Step> CalculatorModel::redoStep() const {
     if (keystroke_ || history_.redoCount() == 0) return std::nullopt;
-    return history_.redoKeystroke();
+    return history_.redoStep();
 }
+
+void CalculatorModel::recordCommand(Command command) { history_.record(before_, Step(command)); }
 
 } // namespace vexor

@@ -67,7 +67,8 @@ TEST_F(FaceHistory, MenuEntriesNameTheKeystrokeAndAreDisabledWithoutOne) {
 
     // The entries act like the keys.
     entryStartingWith(menu, QStringLiteral("Undo"))->trigger();
-    EXPECT_EQ(openedEntries(menu), std::make_pair(QStringLiteral("Undo STO"), QStringLiteral("Redo STO 1")));
+    // STO 1 is taken back whole, its STO included.
+    EXPECT_EQ(openedEntries(menu), std::make_pair(QStringLiteral("Undo 7"), QStringLiteral("Redo STO 1")));
     entryStartingWith(menu, QStringLiteral("Redo"))->trigger();
     EXPECT_EQ(openedEntries(menu), std::make_pair(QStringLiteral("Undo STO 1"), QStringLiteral("Redo SIN")));
 
