@@ -46,7 +46,12 @@ public:
     static constexpr Duration kRepeatDelay = std::chrono::milliseconds(600);
     static constexpr Duration kRepeatInterval = std::chrono::milliseconds(150);
     static constexpr int kSliceSteps = 25;
+    // Slices fall due kSlicePause apart on the clock, counted from the start
+    // of the run (or the end of a PSE pause), so that a late slice is made
+    // up by the ones after it; a run more than kCatchUpLimit behind (the
+    // machine was suspended) starts counting afresh instead of rushing.
     static constexpr Duration kSlicePause = std::chrono::milliseconds(15);
+    static constexpr Duration kCatchUpLimit = std::chrono::milliseconds(150);
     static constexpr Duration kPausePause = std::chrono::seconds(1); // PSE
     static constexpr Duration kFlashPhase = std::chrono::milliseconds(300);
     static constexpr Duration kBlinkPhase = std::chrono::milliseconds(300);
@@ -231,6 +236,8 @@ private:
     void repeatStroke();
     void runSlice();
     void runSliceSteps();
+    // How long the run task sleeps before its next slice.
+    Duration untilNextSlice();
     void resumeAfterPause();
     void endRun();
     void blinkPhase();
@@ -250,6 +257,7 @@ private:
     Task blinkTask_;
     bool repeatWithG_ = false;
     Duration runStart_{};
+    Duration sliceDue_{}; // when the slice running now fell due
     bool runningShown_ = true;
     bool blinkShown_ = true;
     bool fullSpeed_ = false;
