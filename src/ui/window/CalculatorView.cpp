@@ -228,6 +228,19 @@ void CalculatorView::turnOver() {
     if (actions_.refreshShadow) actions_.refreshShadow(face::kShadowRefreshSeconds);
 }
 
+void CalculatorView::showSideAtRest(bool back) {
+    if (pressedKey_) {
+        pressedKey_.reset();
+        model_.keyUp();
+    }
+    turn_->stop();
+    showingBack_ = back;
+    angle_ = back ? 180.0 : 0.0;
+    frontImage_ = QImage();
+    backImage_ = QImage();
+    update();
+}
+
 void CalculatorView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         event->ignore();

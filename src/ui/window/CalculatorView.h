@@ -74,6 +74,9 @@ public:
     std::optional<Key> pressedKey() const { return pressedKey_; }
     // Turns the calculator over with the 0.55 s animation.
     void turnOver();
+    // Shows one side at rest at once (angle 0 or 180), without the turn: a
+    // screenshot of the back.
+    void showSideAtRest(bool back);
     // The context menu (built once; its actions are live).
     QMenu* contextMenu() const { return menu_; }
     QAction* keyClickAction() const { return keyClickAction_; }
