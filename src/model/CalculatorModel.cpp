@@ -61,7 +61,7 @@ void CalculatorModel::keyUp() {
     cancel(repeatTask_);
     checkOnCombination();
     vexor::releaseHeldKey(calculator_);
-    releaseKeystroke();
+    recorder_.release(calculator_);
     save();
     updateRunTask();
     refreshBlinkTask();
@@ -102,10 +102,9 @@ void CalculatorModel::checkOnCombination() {
 void CalculatorModel::replaceCalculator(Calculator calculator, Command command) {
     cancel(runTask_);
     settleKeystroke();
-    before_ = calculator_;
     resetForLaunch(calculator);
-    calculator_ = std::move(calculator);
-    recordCommand(command);
+    std::swap(calculator_, calculator);
+    recorder_.command(calculator, command); // the calculator as it was just before
     keyTakenByOn_.reset();
     runningShown_ = true;
     save();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Calculator.h"
+#include "engine/History.h"
 #include "engine/Key.h"
 #include "engine/LCD.h"
-#include "model/History.h"
 #include "model/Scheduler.h"
 
 #include <chrono>
@@ -215,12 +215,6 @@ private:
 
     void checkOnCombination();
     void beginKeystroke(Key key);
-    void commitKeystroke();
-    // The key of the keystroke in progress goes up: the keystroke is complete
-    // unless its instruction still waits for more keys.
-    void releaseKeystroke();
-    // Records the state in before_ as the one before `command`.
-    void recordCommand(Command command);
     // Ends a keystroke in progress and clears what its release would have
     // carried out, so that the state is a whole step.
     void settleKeystroke();
@@ -264,11 +258,7 @@ private:
     std::optional<Key> keyTakenByOn_;
     HeldComputerKeys heldComputerKeys_;
     History history_;
-    Calculator before_;                  // the state before the keystroke in progress
-    std::optional<Keystroke> keystroke_; // the keystroke in progress, until its release
-    // The keystroke in progress is released but its instruction waits for
-    // more keys (a prefix pending): the next key goes on with it.
-    bool prefixOpen_ = false;
+    KeystrokeRecorder recorder_{history_}; // which key events make one step
 };
 
 } // namespace vexor

@@ -43,12 +43,12 @@ std::optional<CalculatorModel::PasteRefusal> CalculatorModel::paste(std::string_
     const NumberForX number = readNumberForX(text, calculator_.marksSwapped, isComplexMode(calculator_));
     if (!number.real) return refuse(refusalOf(number.fault));
     settleKeystroke();
-    before_ = calculator_;
+    Calculator before = calculator_;
     if (!enterNumber(calculator_, *number.real, number.imaginary)) {
         // takesANumber said yes: nothing changed, and nothing is recorded.
         return refuse(PasteRefusal::notNow);
     }
-    recordCommand(Command::paste);
+    recorder_.command(before, Command::paste);
     save();
     updateRunTask();
     refreshBlinkTask();

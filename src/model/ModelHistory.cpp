@@ -14,34 +14,7 @@ void CalculatorModel::beginKeystroke(Key key) {
     // A key that stops a running program is part of the run, which is
     // already in the history as the keystroke that started it.
     if (programRuns()) return;
-    // A key that completes or extends a pending prefix joins its keystroke,
-    // which keeps the state from before the prefix.
-    if (keystroke_ && prefixOpen_ && !calculator_.entryKeys.empty()) {
-        keystroke_ = keystrokeOf(calculator_, key);
-        prefixOpen_ = false;
-        return;
-    }
-    // A tapped key still waiting for its release is complete now: this key's
-    // release carries out what it left.
-    commitKeystroke();
-    before_ = calculator_;
-    keystroke_ = keystrokeOf(calculator_, key);
-}
-
-void CalculatorModel::commitKeystroke() {
-    prefixOpen_ = false;
-    if (!keystroke_) return;
-    history_.record(before_, *keystroke_);
-    keystroke_.reset();
-}
-
-void CalculatorModel::releaseKeystroke() {
-    // An instruction still waiting for its operand stays one keystroke.
-    if (keystroke_ && !calculator_.entryKeys.empty() && !programRuns()) {
-        prefixOpen_ = true;
-        return;
-    }
-    commitKeystroke();
+    recorder_.begin(calculator_, key);
 }
 
 void CalculatorModel::settleKeystroke() {
@@ -52,7 +25,7 @@ void CalculatorModel::settleKeystroke() {
     calculator_.transient.reset();
     calculator_.heldAction.reset();
     calculator_.wakingWithOn.reset();
-    commitKeystroke();
+    recorder_.complete();
 }
 
 bool CalculatorModel::stopForHistory() {
@@ -80,7 +53,7 @@ bool CalculatorModel::undo() {
 bool CalculatorModel::redo() {
     if (stopForHistory()) return false;
     // A keystroke in progress is a new keystroke: nothing is left to redo.
-    if (keystroke_) return false;
+    if (recorder_.inProgress()) return false;
     if (!history_.redo(calculator_)) return false;
     settleAfterRestore();
     return true;
@@ -96,16 +69,14 @@ void CalculatorModel::settleAfterRestore() {
 
 std::optional<Step> CalculatorModel::undoStep() const {
     // A keystroke in progress is the one an undo would take back.
-    if (keystroke_) return Step(*keystroke_);
+    if (const std::optional<Keystroke>& keystroke = recorder_.inProgress()) return Step(*keystroke);
     if (history_.undoCount() == 0) return std::nullopt;
     return history_.undoStep();
 }
 
 std::optional<Step> CalculatorModel::redoStep() const {
-    if (keystroke_ || history_.redoCount() == 0) return std::nullopt;
+    if (recorder_.inProgress() || history_.redoCount() == 0) return std::nullopt;
     return history_.redoStep();
 }
-
-void CalculatorModel::recordCommand(Command command) { history_.record(before_, Step(command)); }
 
 } // namespace vexor

@@ -7,7 +7,7 @@
 
 #include "ModelTestSupport.h"
 
-#include "model/History.h"
+#include "engine/History.h"
 #include "persistence/StateCodec.h"
 
 #include <gtest/gtest.h>

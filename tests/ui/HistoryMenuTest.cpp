@@ -3,7 +3,7 @@
 #include "FaceFixture.h"
 
 #include "engine/Calculator.h"
-#include "model/History.h"
+#include "engine/History.h"
 #include "ui/menus/HistoryMenu.h"
 
 #include <QAction>

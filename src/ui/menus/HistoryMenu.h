@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/CalculatorModel.h"
-#include "model/History.h"
+#include "engine/History.h"
 
 #include <QObject>
 #include <QString>

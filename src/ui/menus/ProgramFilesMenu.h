@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/History.h"
+#include "engine/History.h"
 
 #include <QObject>
 #include <QString>

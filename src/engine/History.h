@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -103,6 +104,38 @@ private:
     std::size_t undoCount_ = 0;
     std::vector<Entry> redo_; // a stack; slots beyond redoCount_ keep their storage
     std::size_t redoCount_ = 0;
+};
+
+// What makes one keystroke of the history, for the application and the
+// headless runner alike: a key goes down (begin) and comes up (release); the
+// keystroke is then complete unless the calculator waits for more keys of the
+// same instruction (a prefix such as f, g, STO, GTO or f FIX pending), in
+// which case the next key joins it, and the whole instruction is one step
+// taken back to the state before its first key. A program started by the
+// keystroke runs within it. complete() ends a keystroke in progress (before
+// an undo, a paste or an opened file); command() records a step that is no
+// keystroke.
+class KeystrokeRecorder {
+public:
+    explicit KeystrokeRecorder(History& history) : history_(history) {}
+
+    // `calculator` is the state as the key goes down, before the key acts.
+    void begin(const Calculator& calculator, Key key);
+    // `calculator` is the state after the key's release.
+    void release(const Calculator& calculator);
+    void complete();
+    // `before` is taken (swapped into the history, as History::record does).
+    void command(Calculator& before, Command what);
+
+    // The keystroke in progress: down, waiting for its release, or for the
+    // rest of its instruction.
+    const std::optional<Keystroke>& inProgress() const noexcept { return keystroke_; }
+
+private:
+    History& history_;
+    Calculator before_;
+    std::optional<Keystroke> keystroke_;
+    bool prefixOpen_ = false; // released, the instruction waiting for more keys
 };
 
 } // namespace vexor

@@ -1,4 +1,4 @@
-#include "model/History.h"
+#include "engine/History.h"
 
 #include <utility>
 
@@ -68,5 +68,39 @@ void History::clear() noexcept {
 const Step& History::undoStep() const noexcept { return undo_[undoTop()].step; }
 
 const Step& History::redoStep() const noexcept { return redo_[redoCount_ - 1].step; }
+
+void KeystrokeRecorder::begin(const Calculator& calculator, Key key) {
+    // A key that completes or extends a pending prefix joins its keystroke,
+    // which keeps the state from before the prefix.
+    if (keystroke_ && prefixOpen_ && !calculator.entryKeys.empty()) {
+        keystroke_ = keystrokeOf(calculator, key);
+        prefixOpen_ = false;
+        return;
+    }
+    // A tapped key still waiting for its release is complete now.
+    complete();
+    before_ = calculator;
+    keystroke_ = keystrokeOf(calculator, key);
+}
+
+void KeystrokeRecorder::release(const Calculator& calculator) {
+    if (keystroke_ && !calculator.entryKeys.empty() && !calculator.running) {
+        prefixOpen_ = true;
+        return;
+    }
+    complete();
+}
+
+void KeystrokeRecorder::complete() {
+    prefixOpen_ = false;
+    if (!keystroke_) return;
+    history_.record(before_, *keystroke_);
+    keystroke_.reset();
+}
+
+void KeystrokeRecorder::command(Calculator& before, Command what) {
+    complete();
+    history_.record(before, Step(what));
+}
 
 } // namespace vexor

@@ -1,7 +1,7 @@
 // The history on its own: states distinguished by their display places, a ring
 // of three levels, redo forgotten by recording, and the keys of a keystroke.
 
-#include "model/History.h"
+#include "engine/History.h"
 
 #include <gtest/gtest.h>
 
