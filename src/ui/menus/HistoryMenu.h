@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CalculatorModel.h"
 #include "engine/History.h"
+#include "model/CalculatorModel.h"
 
 #include <QObject>
 #include <QString>
