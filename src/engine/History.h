@@ -41,7 +41,7 @@ struct Step {
     Keystroke keystroke; // the keys, for Command::keystroke only
 
     Step() = default;
-    Step(const Keystroke& keys) : keystroke(keys) {} // NOLINT(google-explicit-constructor): a keystroke is a step
+    Step(const Keystroke& keys) : keystroke(keys) {} // implicit: every keystroke is a step
     explicit Step(Command what) : command(what) {}
     friend bool operator==(const Step&, const Step&) = default;
 };
