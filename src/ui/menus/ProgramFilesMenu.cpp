@@ -134,7 +134,7 @@ QString ProgramFilesMenu::setAsideDirectory() const {
 }
 
 QString ProgramFilesMenu::startFolder() const {
-    const QString remembered = settings_.lastFolder();
+    QString remembered = settings_.lastFolder();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
     return QDir::homePath();
 }
@@ -191,7 +191,7 @@ bool ProgramFilesMenu::refuseWhileRunning(const QString& title) {
     return true;
 }
 
-void ProgramFilesMenu::replaceKeeping(std::shared_ptr<const Replacement> replacement, QString asidePath) {
+void ProgramFilesMenu::replaceKeeping(const std::shared_ptr<const Replacement>& replacement, QString asidePath) {
     if (refuseWhileRunning(replacement->title)) return;
     const Calculator& live = model_.calculator();
     if (!replacement->keepAlways && live.program.empty()) return replaceNow(*replacement);
@@ -274,7 +274,7 @@ void ProgramFilesMenu::importProgram(const QString& path) {
                 }
                 return true;
             };
-            replaceKeeping(std::move(replacement), QString());
+            replaceKeeping(replacement, QString());
         });
 }
 
@@ -322,7 +322,7 @@ void ProgramFilesMenu::openCalculator(const QString& path) {
                 calculator = job->calculator;
                 return true;
             };
-            replaceKeeping(std::move(replacement), QString());
+            replaceKeeping(replacement, QString());
         });
 }
 

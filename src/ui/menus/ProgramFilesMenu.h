@@ -105,7 +105,7 @@ private:
     bool refuseWhileRunning(const QString& title);
     // Sets the live calculator aside (into `asidePath` once chosen) and then
     // replaces it, as the class comment says.
-    void replaceKeeping(std::shared_ptr<const Replacement> replacement, QString asidePath);
+    void replaceKeeping(const std::shared_ptr<const Replacement>& replacement, QString asidePath);
     void replaceNow(const Replacement& replacement);
     void fail(const QString& title, const QString& message);
 
