@@ -29,7 +29,8 @@ namespace vexor {
 // it is destroyed.
 //
 // Hooks. `store` receives the calculator after every key down, key up, run
-// end, undo and redo (never during key repeat or between run slices); it must
+// end, undo, redo, paste and replacement (never during key repeat or between
+// run slices); it must
 // not throw and must be quick: it runs on the model's thread, so it copies the
 // state and leaves encoding and the disk to another thread (StateWriter). The
 // observer is called after anything a view shows may have changed (a key
