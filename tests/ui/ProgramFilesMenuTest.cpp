@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
+#include <QTest>
 
 namespace vexor::test {
 namespace {
@@ -162,6 +164,84 @@ TEST_F(ProgramFiles, ACancelledDialogDoesNothing) {
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(model->calculator(), before);
     EXPECT_TRUE(setAside().isEmpty());
+}
+
+// The Undo entry as the menu shows it when it opens.
+QString undoEntry(QMenu& menu) {
+    emit menu.aboutToShow();
+    for (QAction* action : menu.actions()) {
+        if (action->text().startsWith(QStringLiteral("Undo"))) return action->text();
+    }
+    return {};
+}
+
+TEST_F(ProgramFiles, OpenAndImportAreEachOneUndoStep) {
+    strokes({Key::d2});
+    trigger(files().saveAction(), file("two.json"));
+    const Calculator two = model->calculator();
+    strokes({Key::d7, Key::enter, Key::d8, Key::multiply});
+    const Calculator product = model->calculator();
+
+    trigger(files().openAction(), file("two.json"));
+    ASSERT_TRUE(reports.empty());
+    const Calculator opened = model->calculator();
+    EXPECT_EQ(opened.x, two.x);
+    EXPECT_EQ(undoEntry(*view->contextMenu()), QStringLiteral("Undo Open Calculator"));
+    QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model->calculator(), product) << "the calculator as it was before Open";
+    QTest::keyClick(view.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(model->calculator(), opened) << "redo brings the opened one back";
+
+    write(file("double.txt"), "42 21 11\n2\n20\n43 32\n");
+    trigger(files().importAction(), file("double.txt"));
+    ASSERT_TRUE(reports.empty());
+    EXPECT_EQ(undoEntry(*view->contextMenu()), QStringLiteral("Undo Import Program"));
+    QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model->calculator(), opened);
+}
+
+TEST_F(ProgramFiles, KeysTypedWhileTheFileIsReadAreSetAsideWithTheCalculator) {
+    keySquareProgram();
+    trigger(files().saveAction(), file("job.json"));
+    const Calculator saved = model->calculator();
+    files().setReporter([this](const QString&, const QString& message) { reports.push_back(message.toStdString()); });
+    files().openCalculator(file("job.json"));
+    // Keys typed before the opened calculator arrives.
+    strokes({Key::d9, Key::enter});
+    const Calculator typed = model->calculator();
+    files().waitForJobs();
+    ASSERT_TRUE(reports.empty());
+    EXPECT_EQ(model->calculator(), saved);
+    const QStringList aside = setAside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(decodeState(contents(QDir(files().setAsideDirectory()).filePath(aside[0]))), typed);
+    ASSERT_TRUE(model->undo());
+    EXPECT_EQ(model->calculator(), typed);
+}
+
+TEST_F(ProgramFiles, ARunningProgramIsNeverReplaced) {
+    keySquareProgram();
+    trigger(files().saveAction(), file("job.json"));
+    write(file("double.txt"), "42 21 11\n2\n20\n43 32\n");
+    // LBL A, 1, +, GTO A keyed over the square program, and started.
+    strokes({Key::shiftG, Key::rs, Key::shiftF, Key::rollDown, Key::shiftF, Key::sst, Key::sqrt, Key::d1, Key::add,
+             Key::gto, Key::sqrt, Key::shiftG, Key::rs, Key::gsb, Key::sqrt});
+    ASSERT_TRUE(model->programRuns());
+    const Calculator running = model->calculator();
+    trigger(files().openAction(), file("job.json"));
+    trigger(files().importAction(), file("double.txt"));
+    ASSERT_EQ(reports.size(), 2U);
+    for (const std::string& report : reports)
+        EXPECT_NE(report.find("A program is running"), std::string::npos) << report;
+    EXPECT_EQ(model->calculator(), running);
+    EXPECT_TRUE(setAside().isEmpty());
+}
+
+TEST_F(ProgramFiles, TheLastFolderChosenIsRemembered) {
+    EXPECT_TRUE(settings->lastFolder().isEmpty());
+    ASSERT_TRUE(QDir().mkpath(file("programs")));
+    trigger(files().exportAction(), file("programs/square.txt"));
+    EXPECT_EQ(AppSettings(settingsPath()).lastFolder(), QFileInfo(file("programs/square.txt")).absolutePath());
 }
 
 TEST_F(ProgramFiles, FullSpeedIsOffByDefaultAndRemembered) {

@@ -93,13 +93,21 @@ TEST_F(Zoom, TheZoomMenuOffersTheStepsAndChecksTheCurrentOne) {
     QMenu* menu = zoom->menu();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(view->contextMenu()->actions().contains(menu->menuAction()));
+    // The keys head the menu with their shortcuts shown, then the steps.
+    QStringList keys;
+    QList<QAction*> steps;
+    for (QAction* action : menu->actions()) {
+        if (action->isCheckable()) steps << action;
+        else if (!action->isSeparator()) keys << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+    }
+    EXPECT_EQ(keys, (QStringList{"Zoom In Ctrl++", "Zoom Out Ctrl+-", "Actual Size Ctrl+0"}));
     QStringList labels;
-    for (QAction* action : menu->actions()) labels << action->text();
+    for (QAction* action : steps) labels << action->text();
     EXPECT_EQ(labels, (QStringList{"75 %", "100 %", "125 %", "150 %", "175 %", "200 %"}));
-    menu->actions().at(3)->trigger();
+    steps.at(3)->trigger();
     expectFaceAt(1.5);
-    EXPECT_TRUE(menu->actions().at(3)->isChecked());
-    EXPECT_FALSE(menu->actions().at(1)->isChecked());
+    EXPECT_TRUE(steps.at(3)->isChecked());
+    EXPECT_FALSE(steps.at(1)->isChecked());
 }
 
 TEST_F(Zoom, ZoomedFaceIsTheSameDrawingScaled) {

@@ -11,6 +11,7 @@ constexpr auto kKeyClick = "keyClick";
 constexpr auto kFullSpeed = "runFullSpeed";
 constexpr auto kCalculatorState = "calculatorState";
 constexpr auto kUpdateFeedUrl = "updateFeedURL";
+constexpr auto kLastFolder = "lastFolder";
 } // namespace
 
 AppSettings::AppSettings() : settings_(std::make_unique<QSettings>(QStringLiteral("Vexor"), QStringLiteral("Vexor"))) {}
@@ -30,6 +31,15 @@ bool AppSettings::fullSpeed() const { return settings_->value(kFullSpeed, false)
 
 void AppSettings::setFullSpeed(bool on) {
     settings_->setValue(kFullSpeed, on);
+    settings_->sync();
+}
+
+QString AppSettings::lastFolder() const { return settings_->value(kLastFolder).toString(); }
+
+void AppSettings::setLastFolder(const QString& folder) {
+    // Written only when it changes: most dialogs stay in the same folder.
+    if (lastFolder() == folder) return;
+    settings_->setValue(kLastFolder, folder);
     settings_->sync();
 }
 

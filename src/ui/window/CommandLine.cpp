@@ -107,7 +107,8 @@ void CommandLine::prepareApplication() const {
 }
 
 int CommandLine::writeScreenshot(MainWindow& window) const {
-    if (back_ && window.face()) window.face()->turnOver();
+    // The side at rest: turning over would only start the animation.
+    if (back_ && window.face()) window.face()->showSideAtRest(true);
     window.ensurePolished();
     QImage image((QSizeF(window.size()) * scale_).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale_);

@@ -192,18 +192,22 @@ void WindowZoom::savePosition() {
 }
 
 void WindowZoom::addTo(CalculatorView& face) {
-    const auto shortcut = [&face](const QList<QKeySequence>& keys, std::function<void()> run) {
-        auto* action = new QAction(&face);
+    menu_ = new QMenu(QStringLiteral("Zoom"), face.contextMenu());
+    // The keys' actions head the Zoom menu, which shows their shortcuts.
+    const auto shortcut = [this, &face](const QString& name, const QList<QKeySequence>& keys,
+                                        std::function<void()> run) {
+        auto* action = new QAction(name, &face);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(action, &QAction::triggered, &face, std::move(run));
         face.addAction(action);
+        menu_->addAction(action);
     };
-    shortcut({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomIn(); });
-    shortcut({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomOut(); });
-    shortcut({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { resetZoom(); });
-
-    menu_ = new QMenu(QStringLiteral("Zoom"), face.contextMenu());
+    shortcut(QStringLiteral("Zoom In"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+             [this] { zoomIn(); });
+    shortcut(QStringLiteral("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomOut(); });
+    shortcut(QStringLiteral("Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { resetZoom(); });
+    menu_->addSeparator();
     auto* group = new QActionGroup(menu_);
     for (const int percent : kStepPercents) {
         QAction* action = menu_->addAction(QStringLiteral("%1 %").arg(percent));
