@@ -1,17 +1,17 @@
 #include "ui/window/CalculatorView.h"
 
-#include "ui/stores/AppSettings.h"
-#include "ui/face/BackPainter.h"
-#include "ui/menus/ClipboardActions.h"
-#include "ui/input/ComputerKeys.h"
 #include "ui/accessibility/FaceAccessibility.h"
+#include "ui/face/BackPainter.h"
 #include "ui/face/FaceFlip.h"
 #include "ui/face/FacePainter.h"
 #include "ui/face/FaceStyle.h"
-#include "ui/menus/HistoryMenu.h"
-#include "ui/sound/KeySound.h"
+#include "ui/input/ComputerKeys.h"
 #include "ui/legends/Keyboard.h"
+#include "ui/menus/ClipboardActions.h"
+#include "ui/menus/HistoryMenu.h"
 #include "ui/menus/ProgramFilesMenu.h"
+#include "ui/sound/KeySound.h"
+#include "ui/stores/AppSettings.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -64,9 +64,17 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
         update();
     });
 
-    // What the model changes is the display: only its window is redrawn.
+    // What the model changes is the display: only the cells and words of
+    // it that changed are redrawn (the whole window before the first paint).
+    shownLcd_ = model_.lcd();
     model_.setObserver([this] {
-        update(displayRect());
+        const LCD lcd = model_.lcd();
+        if (const std::optional<QRegion> changed = frontCache_.changedArea(shownLcd_, lcd)) {
+            if (!changed->isEmpty()) update(*changed);
+        } else {
+            update(displayRect());
+        }
+        shownLcd_ = lcd;
         announceDisplayChange(*this);
     });
 }

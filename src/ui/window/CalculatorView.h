@@ -106,6 +106,7 @@ private:
     HistoryMenu* history_ = nullptr;
     QVariantAnimation* turn_ = nullptr;
     face::FrontCache frontCache_; // the front at rest, drawn once per size
+    LCD shownLcd_;                // the display as last asked to be painted
     QImage frontImage_;
     QImage backImage_;
     bool showingBack_ = false;
