@@ -9,6 +9,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -206,13 +207,32 @@ void FrontCache::paintLiveWindow(QPainter& painter, const LCD& lcd) {
     painter.restore();
 }
 
+void FrontCache::drawPicture(QPainter& painter) const {
+    // A widget's paint is clipped to what needs repainting. Laying the whole
+    // picture under that clip costs the raster engine a pass over every line
+    // of it (and wakes its fill threads for so many lines), so only the
+    // clip's rectangles are copied, in device pixels, where there is one.
+    const QPaintEngine* engine = painter.paintEngine();
+    const QRegion dirty = engine != nullptr ? engine->systemClip() : QRegion();
+    const QTransform toDevice = painter.deviceTransform();
+    if (dirty.isEmpty() || toDevice.type() > QTransform::TxScale || painter.hasClipping()) {
+        painter.drawImage(QPointF(0, 0), picture_);
+        return;
+    }
+    const QPointF origin = toDevice.map(QPointF(0, 0));
+    painter.save();
+    painter.setWorldTransform(painter.worldTransform() * toDevice.inverted());
+    for (const QRect& rect : dirty) painter.drawImage(QRectF(rect), picture_, QRectF(rect).translated(-origin));
+    painter.restore();
+}
+
 void FrontCache::paint(QPainter& painter, QSizeF size, const LCD& lcd, std::optional<Key> pressed) {
     const double dpr = painter.device()->devicePixelRatioF();
     const QSize pixels = (size * dpr).toSize();
     if (picture_.isNull() || picture_.size() != pixels || picture_.devicePixelRatio() != dpr) {
         makePicture(painter, size, pixels, dpr, lcd);
     }
-    painter.drawImage(QPointF(0, 0), picture_);
+    drawPicture(painter);
 
     painter.save();
     painter.scale(size.width() / kWidth, size.height() / kHeight);

@@ -67,6 +67,7 @@ private:
     static constexpr std::size_t kSlots = 12;
 
     void makePicture(const QPainter& painter, QSizeF size, QSize pixels, double dpr, const LCD& lcd);
+    void drawPicture(QPainter& painter) const;
     void placeSlots(const QPainter& painter);
     const QImage& tile(const QPainter& painter, int slot, const LCD& lcd);
     void paintTiles(QPainter& painter, const LCD& lcd);
