@@ -130,6 +130,16 @@ QRect CalculatorView::displayRect() const {
         .toAlignedRect();
 }
 
+QRect CalculatorView::keyRect(Key key) const {
+    // A pixel around the key's area: FrontCache draws a pressed key out to
+    // the whole device pixels around it.
+    const QRectF area = face::keyPressArea(key);
+    return QRectF(area.left() * width() / face::kWidth, area.top() * height() / face::kHeight,
+                  area.width() * width() / face::kWidth, area.height() * height() / face::kHeight)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
 bool CalculatorView::event(QEvent* event) {
     if (event->type() == QEvent::FocusOut) heldKeys_.clear();
     if (event->type() == QEvent::ToolTip) {
@@ -216,7 +226,7 @@ void CalculatorView::mousePressEvent(QMouseEvent* event) {
     if (const std::optional<Key> key = keyUnder(point)) {
         if (pressedKey_) return; // one key at a time from the mouse
         pressedKey_ = key;
-        update();
+        update(keyRect(*key));
         sound_.play();
         model_.keyDown(*key);
         return;
@@ -235,8 +245,8 @@ void CalculatorView::mouseReleaseEvent(QMouseEvent* event) {
     }
     event->accept();
     if (pressedKey_) {
+        update(keyRect(*pressedKey_));
         pressedKey_.reset();
-        update();
         model_.keyUp();
         return;
     }

@@ -94,6 +94,7 @@ private:
     QPointF toFace(QPointF point) const;
     QImage renderSide(bool back) const;
     QRect displayRect() const;
+    QRect keyRect(Key key) const; // what pressing or releasing the key repaints
 
     CalculatorModel& model_;
     KeySound& sound_;
