@@ -10,7 +10,9 @@
 // and the ratio of the means, calculator over text field (target: at most
 // 1.0). `*_paints` counts the paint events per keystroke, so that a run
 // that painted nothing cannot pass for a fast one, and `*_painted_px` the
-// pixels they covered. The model has no store here: what handing the state
+// pixels they covered. It runs hot (key after key) and paced (one key to
+// each every 40 ms, as a fast typist, so that caches and threads have gone
+// cold between keys). The model has no store here: what handing the state
 // to the writer costs is measured by BM_KeystrokeModelWithStore.
 
 #include "model/CalculatorModel.h"
@@ -31,7 +33,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <time.h>
@@ -96,7 +100,7 @@ struct Figures {
     }
 };
 
-void BM_KeystrokeToPixelsBesideTextField(benchmark::State& state) {
+void keystrokeToPixels(benchmark::State& state, bool paced) {
     bench::ensureApplication();
     QTemporaryDir dir;
     AppSettings settings(dir.filePath(QStringLiteral("settings.ini")));
@@ -126,10 +130,18 @@ void BM_KeystrokeToPixelsBesideTextField(benchmark::State& state) {
     fieldPaints.reset();
     Figures vexor, text;
     std::size_t next = 0;
+    auto due = std::chrono::steady_clock::now();
+    const auto pace = [&] {
+        if (!paced) return;
+        due += std::chrono::milliseconds(40);
+        std::this_thread::sleep_until(due);
+    };
     for (auto _ : state) {
         const Key& key = kKeys[next];
+        pace();
         const double own = stroke(&view, key);
         vexor.add(own);
+        pace();
         text.add(stroke(&field, key));
         state.SetIterationTime(own / 1e9);
         next = (next + 1) % kKeys.size();
@@ -161,6 +173,12 @@ void BM_KeystrokeToPixelsBesideTextField(benchmark::State& state) {
     state.counters["vexor_painted_px"] = viewPaints.pixels / std::max(1, viewPaints.paints);
     state.counters["field_painted_px"] = fieldPaints.pixels / std::max(1, fieldPaints.paints);
 }
+void BM_KeystrokeToPixelsBesideTextField(benchmark::State& state) { keystrokeToPixels(state, false); }
+void BM_KeystrokeToPixelsBesideTextFieldPaced40ms(benchmark::State& state) { keystrokeToPixels(state, true); }
 BENCHMARK(BM_KeystrokeToPixelsBesideTextField)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_KeystrokeToPixelsBesideTextFieldPaced40ms)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(150);
 
 } // namespace
