@@ -90,6 +90,7 @@ void FrontCache::makePicture(const QPainter& painter, QSizeF size, QSize pixels,
 
 void FrontCache::placeSlots(const QPainter& painter) {
     tiles_.clear();
+    tileBytes_ = 0;
     const QTransform toDevice = painter.deviceTransform();
     const double u = kLCD.width() / lcd::kDisplayWidth;
     const auto toFace = [&](const QRectF& display) {
@@ -159,6 +160,12 @@ const QImage& FrontCache::tile(const QPainter& painter, int slot, const LCD& lcd
     // The glass is opaque: the tile is copied, not blended.
     image = image.convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
+    // A budget for the tiles: past it they are all made again as needed.
+    if (tileBytes_ + image.sizeInBytes() > kTileBudget) {
+        tiles_.clear();
+        tileBytes_ = 0;
+    }
+    tileBytes_ += image.sizeInBytes();
     return tiles_.emplace(key, std::move(image)).first->second;
 }
 
@@ -215,11 +222,16 @@ void FrontCache::drawPicture(QPainter& painter) const {
     const QPaintEngine* engine = painter.paintEngine();
     const QRegion dirty = engine != nullptr ? engine->systemClip() : QRegion();
     const QTransform toDevice = painter.deviceTransform();
+    // Where the picture does not sit on whole device pixels it is laid whole.
     if (dirty.isEmpty() || toDevice.type() > QTransform::TxScale || painter.hasClipping()) {
         painter.drawImage(QPointF(0, 0), picture_);
         return;
     }
     const QPointF origin = toDevice.map(QPointF(0, 0));
+    if (origin != origin.toPoint()) {
+        painter.drawImage(QPointF(0, 0), picture_);
+        return;
+    }
     painter.save();
     painter.setWorldTransform(painter.worldTransform() * toDevice.inverted());
     for (const QRect& rect : dirty) painter.drawImage(QRectF(rect), picture_, QRectF(rect).translated(-origin));

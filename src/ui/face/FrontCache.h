@@ -51,6 +51,7 @@ public:
     void invalidate() {
         picture_ = QImage();
         tiles_.clear();
+        tileBytes_ = 0;
     }
 
     // The area, in the painted widget's logical pixels, that going from
@@ -65,6 +66,10 @@ public:
 private:
     // The sign cell, the ten digit cells, then the annunciator line.
     static constexpr std::size_t kSlots = 12;
+    // What the tiles may hold: some 600 tiles of the window at its usual
+    // size at one device pixel per point, some 160 at two (a session mostly
+    // shows a few dozen looks per cell).
+    static constexpr qsizetype kTileBudget = 4 << 20;
 
     void makePicture(const QPainter& painter, QSizeF size, QSize pixels, double dpr, const LCD& lcd);
     void drawPicture(QPainter& painter) const;
@@ -80,6 +85,7 @@ private:
     QTransform faceToDevice_{0, 0, 0, 0, 0, 0}; // no painter's: the first paint places the slots
     QTransform deviceToWidget_;
     std::unordered_map<std::uint32_t, QImage> tiles_;
+    qsizetype tileBytes_ = 0;
     int drawings_ = 0;
     FrontPictureStore* store_ = nullptr;
     bool firstPicture_ = true;
