@@ -1,17 +1,17 @@
 #include "ui/window/CalculatorView.h"
 
-#include "ui/accessibility/FaceAccessibility.h"
+#include "ui/stores/AppSettings.h"
 #include "ui/face/BackPainter.h"
+#include "ui/menus/ClipboardActions.h"
+#include "ui/input/ComputerKeys.h"
+#include "ui/accessibility/FaceAccessibility.h"
 #include "ui/face/FaceFlip.h"
 #include "ui/face/FacePainter.h"
 #include "ui/face/FaceStyle.h"
-#include "ui/input/ComputerKeys.h"
-#include "ui/legends/Keyboard.h"
-#include "ui/menus/ClipboardActions.h"
 #include "ui/menus/HistoryMenu.h"
-#include "ui/menus/ProgramFilesMenu.h"
 #include "ui/sound/KeySound.h"
-#include "ui/stores/AppSettings.h"
+#include "ui/legends/Keyboard.h"
+#include "ui/menus/ProgramFilesMenu.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
