@@ -67,9 +67,17 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
         update();
     });
 
-    // What the model changes is the display: only its window is redrawn.
+    // What the model changes is the display: only the cells and words of
+    // it that changed are redrawn (the whole window before the first paint).
+    shownLcd_ = model_.lcd();
     model_.setObserver([this] {
-        update(displayRect());
+        const LCD lcd = model_.lcd();
+        if (const std::optional<QRegion> changed = frontCache_.changedArea(shownLcd_, lcd)) {
+            if (!changed->isEmpty()) update(*changed);
+        } else {
+            update(displayRect());
+        }
+        shownLcd_ = lcd;
         announceDisplayChange(*this);
     });
 }
@@ -156,6 +164,16 @@ QRect CalculatorView::displayRect() const {
     return QRectF(window.left() * width() / face::kWidth, window.top() * height() / face::kHeight,
                   window.width() * width() / face::kWidth, window.height() * height() / face::kHeight)
         .toAlignedRect();
+}
+
+QRect CalculatorView::keyRect(Key key) const {
+    // A pixel around the key's area: FrontCache draws a pressed key out to
+    // the whole device pixels around it.
+    const QRectF area = face::keyPressArea(key);
+    return QRectF(area.left() * width() / face::kWidth, area.top() * height() / face::kHeight,
+                  area.width() * width() / face::kWidth, area.height() * height() / face::kHeight)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
 }
 
 bool CalculatorView::event(QEvent* event) {
@@ -257,7 +275,7 @@ void CalculatorView::mousePressEvent(QMouseEvent* event) {
     if (const std::optional<Key> key = keyUnder(point)) {
         if (pressedKey_) return; // one key at a time from the mouse
         pressedKey_ = key;
-        update();
+        update(keyRect(*key));
         sound_.play();
         model_.keyDown(*key);
         return;
@@ -276,8 +294,8 @@ void CalculatorView::mouseReleaseEvent(QMouseEvent* event) {
     }
     event->accept();
     if (pressedKey_) {
+        update(keyRect(*pressedKey_));
         pressedKey_.reset();
-        update();
         model_.keyUp();
         return;
     }

@@ -103,6 +103,7 @@ private:
     QPointF toFace(QPointF point) const;
     QImage renderSide(bool back) const;
     QRect displayRect() const;
+    QRect keyRect(Key key) const; // what pressing or releasing the key repaints
 
     CalculatorModel& model_;
     KeySound& sound_;
@@ -117,6 +118,7 @@ private:
     QLabel* note_ = nullptr;
     QTimer* noteTimer_ = nullptr;
     face::FrontCache frontCache_; // the front at rest, drawn once per size
+    LCD shownLcd_;                // the display as last asked to be painted
     QImage frontImage_;
     QImage backImage_;
     bool showingBack_ = false;
