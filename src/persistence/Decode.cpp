@@ -249,7 +249,8 @@ void read(const json& j, const Where& w, Record& out) {
         field(j, w, row.key, out.*row.member);
     });
     if (present != j.size()) {
-        for (const auto& [key, value] : j.items()) {
+        for (const auto& item : j.items()) {
+            const std::string& key = item.key();
             bool known = false;
             forEachField<Record>([&](const auto& row) { known = known || row.key == key; });
             if (!known) refuseUnknown(w, key);
