@@ -48,6 +48,7 @@ TEST_F(FaceMenu, ItemsInOrder) {
                                QStringLiteral("—"),
                                QStringLiteral("Run Programs at Full Speed"),
                                QStringLiteral("Key Click"),
+                               QStringLiteral("Type Every Key"),
                                QStringLiteral("—"),
                                QStringLiteral("Quit Vexor")};
     EXPECT_EQ(menuTexts(*view->contextMenu()), expected);

@@ -1,17 +1,19 @@
 #include "ui/window/CalculatorView.h"
 
-#include "ui/stores/AppSettings.h"
-#include "ui/face/BackPainter.h"
-#include "ui/menus/ClipboardActions.h"
-#include "ui/input/ComputerKeys.h"
 #include "ui/accessibility/FaceAccessibility.h"
+#include "ui/accessibility/KeyWords.h"
+#include "ui/face/BackPainter.h"
 #include "ui/face/FaceFlip.h"
 #include "ui/face/FacePainter.h"
 #include "ui/face/FaceStyle.h"
-#include "ui/menus/HistoryMenu.h"
-#include "ui/sound/KeySound.h"
+#include "ui/face/KeyOverlay.h"
+#include "ui/input/ComputerKeys.h"
 #include "ui/legends/Keyboard.h"
+#include "ui/menus/ClipboardActions.h"
+#include "ui/menus/HistoryMenu.h"
 #include "ui/menus/ProgramFilesMenu.h"
+#include "ui/sound/KeySound.h"
+#include "ui/stores/AppSettings.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -97,6 +99,15 @@ void CalculatorView::buildMenu() {
     keyClickAction_->setCheckable(true);
     keyClickAction_->setChecked(settings_.keyClick());
     QObject::connect(keyClickAction_, &QAction::toggled, this, [this](bool on) { settings_.setKeyClick(on); });
+    typeEveryKeyAction_ = menu_->addAction(QStringLiteral("Type Every Key"));
+    typeEveryKeyAction_->setCheckable(true);
+    typeEveryKeyAction_->setChecked(settings_.typeEveryKey());
+    keyMap_ = settings_.typeEveryKey() ? KeyMapChoice::everyKey : KeyMapChoice::described;
+    QObject::connect(typeEveryKeyAction_, &QAction::toggled, this, [this](bool on) {
+        settings_.setTypeEveryKey(on);
+        keyMap_ = on ? KeyMapChoice::everyKey : KeyMapChoice::described;
+        if (overlay_) update();
+    });
     menu_->addSeparator();
     QAction* quit = menu_->addAction(QStringLiteral("Quit Vexor"));
     QObject::connect(quit, &QAction::triggered, this, [this] {
@@ -123,11 +134,18 @@ QRect CalculatorView::displayRect() const {
 }
 
 bool CalculatorView::event(QEvent* event) {
-    if (event->type() == QEvent::FocusOut) heldKeys_.clear();
+    if (event->type() == QEvent::FocusOut) {
+        heldKeys_.clear();
+        setOverlay(false);
+    }
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        if (!showingBack_ && face::kBadge.contains(toFace(help->pos()))) {
+        const QPointF point = toFace(help->pos());
+        const std::optional<Key> key = showingBack_ ? std::nullopt : keyUnder(point);
+        if (!showingBack_ && face::kBadge.contains(point)) {
             QToolTip::showText(help->globalPos(), QStringLiteral("Turn the calculator over"), this);
+        } else if (key) {
+            QToolTip::showText(help->globalPos(), keyToolTip(*key), this);
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -170,6 +188,10 @@ void CalculatorView::paintEvent(QPaintEvent*) {
             paintBack(painter, QSizeF(size()));
         } else {
             frontCache_.paint(painter, QSizeF(size()), model_.lcd(), pressedKey_);
+            if (overlay_) {
+                painter.scale(width() / face::kWidth, height() / face::kHeight);
+                face::paintKeyOverlay(painter, keyMap_);
+            }
         }
         return;
     }
@@ -245,6 +267,19 @@ void CalculatorView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool CalculatorView::handleKey(QKeyEvent* event, bool release) {
+    // Ctrl alone shows the computer keys; any other key with it hides them
+    // again, so that a shortcut's key does not leave the overlay behind.
+    if (event->key() == Qt::Key_Control) {
+        const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier);
+        setOverlay(!release && others == Qt::NoModifier);
+        return false;
+    }
+    setOverlay(false);
+    if (!release && !event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))) {
+        openMenuAtFace();
+        return true;
+    }
     if (event->modifiers() & Qt::ControlModifier) {
         if (history_->handleKey(*event, release)) return true;
         if (!release && event->key() == Qt::Key_W) {
@@ -256,13 +291,14 @@ bool CalculatorView::handleKey(QKeyEvent* event, bool release) {
     if (!heldKeys_.forward(*event, release)) return true; // a held computer key strokes once
     const QString text = event->text();
     // The ON combinations read which of these keys are held.
-    if (isPointKey(event->key(), text) || isMinusKey(event->key(), text)) {
-        if (isPointKey(event->key(), text)) held_.dot = !release;
+    const bool keypad = (event->modifiers() & Qt::KeypadModifier) != 0;
+    if (isPointKey(event->key(), text, keypad) || isMinusKey(event->key(), text)) {
+        if (isPointKey(event->key(), text, keypad)) held_.dot = !release;
         if (isMinusKey(event->key(), text)) held_.minus = !release;
         model_.setHeldComputerKeys(held_);
     }
     if (showingBack_) return false;
-    const std::optional<Key> key = calculatorKeyFor(event->key(), text);
+    const std::optional<Key> key = calculatorKeyFor(event->key(), text, keyMap_, keypad);
     if (!key) return false;
     if (model_.isKeyTakenByOn(*key, release)) return true;
     if (release) {
@@ -285,8 +321,49 @@ void CalculatorView::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void CalculatorView::contextMenuEvent(QContextMenuEvent* event) {
-    menu_->popup(event->globalPos());
     event->accept();
+    // The Menu key arrives here too on some platforms, after its key press
+    // has opened the menu already.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        if (!menu_->isVisible()) openMenuAtFace();
+        return;
+    }
+    menu_->popup(event->globalPos());
+}
+
+void CalculatorView::openMenuAtFace() {
+    // Below the display's left edge, where the menu covers keys rather than
+    // the number it acts on.
+    const QRect lcd = displayRect();
+    menu_->popup(mapToGlobal(QPoint(lcd.left(), lcd.bottom())));
+    // Opened from the keyboard, the menu starts on its first entry that can
+    // be chosen, so that a screen reader speaks it at once.
+    for (QAction* action : menu_->actions()) {
+        if (action->isEnabled() && !action->isSeparator() && action->isVisible()) {
+            menu_->setActiveAction(action);
+            break;
+        }
+    }
+}
+
+void CalculatorView::setOverlay(bool shown) {
+    if (overlay_ == shown) return;
+    overlay_ = shown;
+    update();
+}
+
+QString CalculatorView::keyToolTip(Key key) const {
+    const KeyWords& words = keyWords(key);
+    const auto q = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
+    QString tip = q(words.name);
+    if (!words.gold.empty()) tip += QStringLiteral("\ngold f: %1\nblue g: %2").arg(q(words.gold), q(words.blue));
+    QStringList typed;
+    for (const ComputerKey* row : computerKeysOf(key, keyMap_)) {
+        if (!row->name.empty()) typed << q(row->name);
+    }
+    if (typed.isEmpty()) tip += QStringLiteral("\nkeyboard: none (Type Every Key in the menu gives it one)");
+    else tip += QStringLiteral("\nkeyboard: %1").arg(typed.join(QStringLiteral(" or ")));
+    return tip;
 }
 
 void CalculatorView::showEvent(QShowEvent* event) {

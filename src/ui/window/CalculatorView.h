@@ -4,6 +4,7 @@
 #include "model/CalculatorModel.h"
 #include "ui/face/FrontCache.h"
 #include "ui/input/HeldKeys.h"
+#include "ui/input/KeyMap.h"
 
 #include <QImage>
 #include <QWidget>
@@ -46,11 +47,16 @@ struct ShellActions {
 //   quits; Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and redo (HistoryMenu.h);
 //   Ctrl+C and Ctrl+V copy and paste (ClipboardActions.h); Ctrl+plus,
 //   Ctrl+minus and Ctrl+0 zoom (WindowZoom.h); other Ctrl combinations are
-//   left alone;
+//   left alone; while Ctrl alone is held the front shows each key's
+//   computer key (KeyOverlay.h); Shift+F10 and the Menu key open the menu
+//   at the face; which computer keys count is the "Type Every Key" setting
+//   (KeyMap.h);
+// - a key's tooltip names it, its gold and blue functions and its computer
+//   key;
 // - a right click opens the menu: "Undo …" and "Redo …" (HistoryMenu.h),
 //   "About Vexor", "Check for Updates…"
 //   (enabled only when an update feed is configured), "Hide Vexor",
-//   "Key Click" (the setting, toggled), "Quit Vexor".
+//   "Key Click" and "Type Every Key" (the settings, toggled), "Quit Vexor".
 class CalculatorView : public QWidget {
 public:
     CalculatorView(CalculatorModel& model, KeySound& sound, AppSettings& settings, ShellActions actions,
@@ -75,6 +81,13 @@ public:
     // The context menu (built once; its actions are live).
     QMenu* contextMenu() const { return menu_; }
     QAction* keyClickAction() const { return keyClickAction_; }
+    QAction* typeEveryKeyAction() const { return typeEveryKeyAction_; }
+    // The computer keys read now: the short map, or every key.
+    KeyMapChoice keyMapChoice() const { return keyMap_; }
+    // Whether the front shows the computer keys (Ctrl held).
+    bool showsKeyOverlay() const { return overlay_; }
+    // Opens the menu at the face, as Shift+F10 and the Menu key do.
+    void openMenuAtFace();
 
     QSize sizeHint() const override;
 
@@ -94,6 +107,8 @@ private:
     QPointF toFace(QPointF point) const;
     QImage renderSide(bool back) const;
     QRect displayRect() const;
+    void setOverlay(bool shown);
+    QString keyToolTip(Key key) const;
 
     CalculatorModel& model_;
     KeySound& sound_;
@@ -101,6 +116,9 @@ private:
     ShellActions actions_;
     QMenu* menu_ = nullptr;
     QAction* keyClickAction_ = nullptr;
+    QAction* typeEveryKeyAction_ = nullptr;
+    KeyMapChoice keyMap_ = KeyMapChoice::described;
+    bool overlay_ = false;
     QAction* updatesAction_ = nullptr;
     QAction* filesAction_ = nullptr; // the first file entry: Copy and Paste go before it
     HistoryMenu* history_ = nullptr;
