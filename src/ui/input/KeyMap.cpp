@@ -27,25 +27,43 @@ constexpr ComputerKey every(Key key, char16_t character, std::string_view cap, s
 
 // The short map first, then what "Type Every Key" adds, each in the
 // keyboard's order.
+// clang-format off
 constexpr std::array kMap{
-    byCode(Key::enter, Qt::Key_Return, "Return", "Return"), byCode(Key::enter, Qt::Key_Enter, "", "keypad Enter"),
-    byCode(Key::bsp, Qt::Key_Backspace, "Bksp", "Backspace"), byCode(Key::rs, Qt::Key_Space, "Space", "Space"),
+    byCode(Key::enter, Qt::Key_Return, "Return", "Return"),
+    byCode(Key::enter, Qt::Key_Enter, "", "keypad Enter"),
+    byCode(Key::bsp, Qt::Key_Backspace, "Bksp", "Backspace"),
+    byCode(Key::rs, Qt::Key_Space, "Space", "Space"),
+    typed(Key::d7, u'7', "7", "7"),
+    typed(Key::d8, u'8', "8", "8"),
+    typed(Key::d9, u'9', "9", "9"),
+    typed(Key::divide, u'/', "/", "/"),
+    typed(Key::eex, u'e', "E", "E"),
+    typed(Key::d4, u'4', "4", "4"),
+    typed(Key::d5, u'5', "5", "5"),
+    typed(Key::d6, u'6', "6", "6"),
+    typed(Key::multiply, u'*', "*", "*"),
+    typed(Key::d1, u'1', "1", "1"),
+    typed(Key::d2, u'2', "2", "2"),
+    typed(Key::d3, u'3', "3", "3"),
+    typed(Key::subtract, u'-', "-", "-"),
+    typed(Key::shiftF, u'f', "F", "F"),
+    typed(Key::shiftG, u'g', "G", "G"),
+    typed(Key::sto, u's', "S", "S"),
+    typed(Key::rcl, u'r', "R", "R"),
+    typed(Key::chs, u'n', "N", "N"),
+    typed(Key::d0, u'0', "0", "0"),
+    typed(Key::dot, u'.', ".", "."),
     // The keypad's decimal key types a comma where that is the locale's mark.
-    ComputerKey{Key::dot, Qt::Key_Comma, 0, true, false, "", "keypad decimal key"}, typed(Key::d7, u'7', "7", "7"),
-    typed(Key::d8, u'8', "8", "8"), typed(Key::d9, u'9', "9", "9"), typed(Key::divide, u'/', "/", "/"),
-    typed(Key::eex, u'e', "E", "E"), typed(Key::d4, u'4', "4", "4"), typed(Key::d5, u'5', "5", "5"),
-    typed(Key::d6, u'6', "6", "6"), typed(Key::multiply, u'*', "*", "*"), typed(Key::d1, u'1', "1", "1"),
-    typed(Key::d2, u'2', "2", "2"), typed(Key::d3, u'3', "3", "3"), typed(Key::subtract, u'-', "-", "-"),
-    typed(Key::shiftF, u'f', "F", "F"), typed(Key::shiftG, u'g', "G", "G"), typed(Key::sto, u's', "S", "S"),
-    typed(Key::rcl, u'r', "R", "R"), typed(Key::chs, u'n', "N", "N"), typed(Key::d0, u'0', "0", "0"),
-    typed(Key::dot, u'.', ".", "."), typed(Key::add, u'+', "+", "+"),
+    ComputerKey{Key::dot, Qt::Key_Comma, 0, true, false, "", "keypad decimal key"},
+    typed(Key::add, u'+', "+", "+"),
 
-    every(Key::sqrt, u'q', "Q", "Q"), // sQuare root
-    every(Key::ex, u'x', "X", "X"),   // e to the X
-    every(Key::tenx, u'p', "P", "P"), // Power of ten
+    every(Key::sqrt, u'q', "Q", "Q"),      // sQuare root
+    every(Key::ex, u'x', "X", "X"),        // e to the X
+    every(Key::tenx, u'p', "P", "P"),      // Power of ten
     every(Key::yx, u'^', "^", "^"),
     // Where ^ is a dead key, its press types nothing until the next key.
-    byCode(Key::yx, Qt::Key_Dead_Circumflex, "", "", true), every(Key::inv, u'v', "V", "V"), // inVerse
+    byCode(Key::yx, Qt::Key_Dead_Circumflex, "", "", true),
+    every(Key::inv, u'v', "V", "V"),       // inVerse
     every(Key::sst, u'l', "L", "L"),       // one Line at a time, and LBL above it
     every(Key::gto, u'j', "J", "J"),       // Jump
     every(Key::sin, u'i', "I", "I"),       // sIn
@@ -57,6 +75,7 @@ constexpr std::array kMap{
     every(Key::on, u'o', "O", "O"),        // On
     every(Key::sigmaPlus, u'a', "A", "A"), // Add a data point
 };
+// clang-format on
 
 } // namespace
 

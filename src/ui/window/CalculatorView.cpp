@@ -11,6 +11,7 @@
 #include "ui/legends/Keyboard.h"
 #include "ui/menus/ClipboardActions.h"
 #include "ui/menus/HistoryMenu.h"
+#include "ui/menus/KeyboardCard.h"
 #include "ui/menus/ProgramFilesMenu.h"
 #include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
@@ -108,6 +109,7 @@ void CalculatorView::buildMenu() {
         keyMap_ = on ? KeyMapChoice::everyKey : KeyMapChoice::described;
         if (overlay_) update();
     });
+    addKeyboardHelp(*menu_, nullptr, *this, [this] { return keyMap_; });
     menu_->addSeparator();
     QAction* quit = menu_->addAction(QStringLiteral("Quit Vexor"));
     QObject::connect(quit, &QAction::triggered, this, [this] {
