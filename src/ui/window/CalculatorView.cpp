@@ -53,6 +53,7 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
     buildMenu();
     addClipboardActions(*this, model_, menu_, filesAction_);
     installFaceAccessibility();
+    speakWhatActionsDid();
 
     turn_ = new QVariantAnimation(this);
     turn_->setDuration(face::kTurnMilliseconds);
@@ -122,6 +123,33 @@ void CalculatorView::buildMenu() {
     });
     updatesAction_->setEnabled(actions_.canCheckForUpdates && actions_.canCheckForUpdates());
     history_ = new HistoryMenu(model_, menu_);
+}
+
+// Undo, Redo, Copy and Paste say what they did to a screen reader: the
+// keystroke undone or redone, the number copied or pasted.
+void CalculatorView::speakWhatActionsDid() {
+    menu_->setAccessibleName(QStringLiteral("Vexor menu"));
+    // The history's own handlers ran first: what was undone is now to redo.
+    QObject::connect(history_->undoAction(), &QAction::triggered, this,
+                     [this] { speakHistoryStep(false, model_.redoKeystroke()); });
+    QObject::connect(history_->redoAction(), &QAction::triggered, this,
+                     [this] { speakHistoryStep(true, model_.undoKeystroke()); });
+    for (QAction* action : actions()) {
+        if (action->shortcut() == QKeySequence(QKeySequence::Copy)) {
+            QObject::connect(action, &QAction::triggered, this, [this] {
+                if (model_.copyText()) speak(*this, QStringLiteral("copied ") + spokenDisplay(*this));
+                else speak(*this, QStringLiteral("nothing to copy"));
+            });
+        } else if (action->shortcut() == QKeySequence(QKeySequence::Paste)) {
+            QObject::connect(action, &QAction::triggered, this,
+                             [this] { speak(*this, QStringLiteral("pasted ") + spokenDisplay(*this)); });
+        }
+    }
+}
+
+void CalculatorView::speakHistoryStep(bool redo, const std::optional<Keystroke>& step) {
+    if (!step) speak(*this, redo ? QStringLiteral("nothing to redo") : QStringLiteral("nothing to undo"));
+    else speak(*this, (redo ? QStringLiteral("redid ") : QStringLiteral("undid ")) + keystrokeLabel(*step));
 }
 
 QPointF CalculatorView::toFace(QPointF point) const {
@@ -215,6 +243,9 @@ void CalculatorView::turnOver() {
     turn_->setStartValue(angle_);
     turn_->setEndValue(showingBack_ ? 180.0 : 0.0);
     turn_->start();
+    speak(*this, showingBack_
+                     ? QStringLiteral("the back of the calculator; Turn over returns to the keys")
+                     : QStringLiteral("the front of the calculator: the display reads ") + spokenDisplay(*this));
     if (actions_.refreshShadow) actions_.refreshShadow(face::kShadowRefreshSeconds);
 }
 
@@ -283,7 +314,13 @@ bool CalculatorView::handleKey(QKeyEvent* event, bool release) {
         return true;
     }
     if (event->modifiers() & Qt::ControlModifier) {
-        if (history_->handleKey(*event, release)) return true;
+        // Ctrl+Y and Ctrl+Shift+Z redo, Ctrl+Z undoes.
+        const bool redo = event->key() == Qt::Key_Y || (event->modifiers() & Qt::ShiftModifier);
+        const std::optional<Keystroke> step = redo ? model_.redoKeystroke() : model_.undoKeystroke();
+        if (history_->handleKey(*event, release)) {
+            if (!release) speakHistoryStep(redo, step);
+            return true;
+        }
         if (!release && event->key() == Qt::Key_W) {
             if (actions_.quit) actions_.quit();
             return true;

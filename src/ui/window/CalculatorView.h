@@ -52,7 +52,8 @@ struct ShellActions {
 //   at the face; which computer keys count is the "Type Every Key" setting
 //   (KeyMap.h);
 // - a key's tooltip names it, its gold and blue functions and its computer
-//   key;
+//   key; undo, redo, copy, paste and the turn say what they did to a screen
+//   reader (FaceAccessibility.h);
 // - a right click opens the menu: "Undo …" and "Redo …" (HistoryMenu.h),
 //   "About Vexor", "Check for Updates…"
 //   (enabled only when an update feed is configured), "Hide Vexor",
@@ -103,6 +104,8 @@ protected:
 
 private:
     void buildMenu();
+    void speakWhatActionsDid();
+    void speakHistoryStep(bool redo, const std::optional<Keystroke>& step);
     bool handleKey(QKeyEvent* event, bool release);
     QPointF toFace(QPointF point) const;
     QImage renderSide(bool back) const;
