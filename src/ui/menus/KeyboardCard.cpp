@@ -66,7 +66,7 @@ std::string keyboardCardMarkdown() {
 }
 
 KeyboardCard::KeyboardCard(KeyMapChoice inUse, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Vexor Keyboard"));
+    setWindowTitle(QStringLiteral("Keyboard"));
     setAccessibleName(QStringLiteral("Vexor keyboard"));
     auto* layout = new QVBoxLayout(this);
     auto* intro =
