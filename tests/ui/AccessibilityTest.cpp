@@ -169,13 +169,16 @@ TEST_F(Listening, ResultsAreAnnouncedAndTypedDigitsAreNot) {
     EXPECT_TRUE(std::none_of(recorded.begin(), recorded.end(),
                              [](const Recorded& r) { return r.type == QAccessible::ValueChanged; }));
     EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("5.0000"));
+    // Each is shown as the face's message, which readers speak at once.
+    EXPECT_EQ(recordedTexts(QAccessible::ObjectShow, QAccessible::Notification),
+              (std::vector<QString>{QStringLiteral("2.0000"), QStringLiteral("5.0000")}));
 }
 
-// An error is also shown as a message, which readers speak at once.
+// An error is a message too.
 TEST_F(Listening, AnErrorIsShownAsAMessage) {
     type(QStringLiteral("1\n0/"));
     EXPECT_EQ(recordedTexts(QAccessible::ObjectShow, QAccessible::Notification),
-              std::vector<QString>{QStringLiteral("Error 0")});
+              (std::vector<QString>{QStringLiteral("1.0000"), QStringLiteral("Error 0")}));
     EXPECT_EQ(face->child(41)->role(), QAccessible::Notification);
     EXPECT_FALSE(face->child(41)->state().invisible);
 }

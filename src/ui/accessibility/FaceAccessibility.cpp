@@ -377,15 +377,15 @@ void announceDisplayChange(CalculatorView& view) {
     QAccessibleEvent nameChanged(face->child(kDisplayIndex), QAccessible::NameChanged);
     announce(&nameChanged);
     // The digits being keyed are echoed by the screen reader as they are
-    // typed; what a key computes, or the display of a program line, is
-    // news: the focused face's description changes, which is spoken without
-    // being asked. An error is shown as a message as well, which readers
-    // speak at once.
-    const Calculator& calculator = view.model().calculator();
-    if (calculator.entering) return;
+    // typed; what a key computes, an error or a program line is news. The
+    // focused face's description changes, so that a reader that asks again
+    // finds it; and it is shown as the face's message, which readers speak
+    // without being asked (this toolkit's bridge sends a description change
+    // without its new text, so a reader cannot speak that change alone).
+    if (view.model().calculator().entering) return;
     QAccessibleEvent described(face, QAccessible::DescriptionChanged);
     announce(&described);
-    if (calculator.error || calculator.powerError) showMessage(view, reading);
+    showMessage(view, reading);
 }
 
 QString spokenDisplay(const CalculatorView& view) { return readingOf(view); }

@@ -29,10 +29,11 @@ void installFaceAccessibility();
 
 // Tells assistive technology that the display changed, when what it reads
 // has changed since the last call: a name change of the display child and,
-// unless digits are being keyed, a description change of the face, which a
-// screen reader speaks for the focused object (the toolkit has no
-// announcement of its own); an error also as a message. Nothing at all
-// while no assistive technology listens.
+// unless digits are being keyed (the reader echoes those as typed), a
+// description change of the face and the reading shown as the face's
+// message, which screen readers speak without being asked (the toolkit has
+// no announcement event of its own). Nothing at all while no assistive
+// technology listens.
 void announceDisplayChange(CalculatorView& view);
 
 // Says a message ("undid SIN") through the face's notification child, which
