@@ -5,7 +5,10 @@ Run by tests/ui/x11/run inside its own X server and D-Bus session, after the
 other desktop checks, when the screen reader is installed:
     orca_check.py <path to vexor>
 The screen reader runs without a speech server and writes every utterance to
-its debug log ("SPEECH OUTPUT: '...'"); each check waits for a line there.
+its debug log ("SPEECH OUTPUT: '...'"); each check waits for a line there:
+the focused face and its display at the start, 5.0000 unasked after
+2 ENTER 3 +, the face and the display on "where am I", what Ctrl+Z undid,
+and the menu's first entry on Shift+F10.
 The log goes to a pseudo-terminal, which the screen reader writes a line at
 a time (to a file it would hold lines back until its buffer fills), and a
 thread here drains it.
@@ -79,6 +82,17 @@ def wait_for_speech(log, what, probe, seconds=20.0):
     fail("timed out waiting for the screen reader to say " + what, log)
 
 
+def wait_for_window(seconds=20.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vexor$"], capture_output=True,
+                               text=True, check=False).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.2)
+    fail("the calculator window did not appear")
+
+
 def key(log, *names):
     """Types each key once the screen reader has echoed the one before."""
     for name in names:
@@ -100,14 +114,12 @@ def main():
     try:
         wait_for_speech(log, "that it is on", lambda said: "Screen reader on." in said)
         app = subprocess.Popen([VEXOR], env=env, stderr=subprocess.DEVNULL)
+        # Without a window manager the keyboard goes where it is sent.
+        window = wait_for_window()
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
         wait_for_speech(log, "the focused face and its display",
                         lambda said: "Vexor calculator panel." in said and "0.0000." in said)
         print("ok - the screen reader speaks the focused face: %r" % spoken(log)[-3:])
-        window = subprocess.run(["xdotool", "search", "--name", "^Vexor$"], capture_output=True,
-                                text=True, check=False).stdout.split()
-        if not window:
-            fail("no calculator window")
-        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
 
         key(log, "2", "Return", "3", "plus")
         wait_for_speech(log, "5.0000 after 2 ENTER 3 +",
@@ -120,6 +132,19 @@ def main():
         wait_for_speech(log, "the display when asked where it is",
                         lambda said: "5.0000." in said[before:] and "Vexor calculator panel." in said[before:])
         print("ok - where am I speaks the face and the display: %r" % spoken(log)[before:])
+
+        before = len(spoken(log))
+        subprocess.run(["xdotool", "key", "ctrl+z"], check=True)
+        wait_for_speech(log, "what Undo did", lambda said: "notification undid +" in said[before:])
+        print("ok - Ctrl+Z says what it undid: %r" % spoken(log)[before:])
+
+        # The menu from the keyboard starts on its first entry that can be
+        # chosen, Undo 3 now, and the screen reader says it.
+        before = len(spoken(log))
+        subprocess.run(["xdotool", "key", "shift+F10"], check=True)
+        wait_for_speech(log, "the menu's first entry", lambda said: "Undo 3." in said[before:])
+        print("ok - Shift+F10 opens the menu on its first entry: %r" % spoken(log)[before:])
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
     finally:
         for process in (app, reader):
             if process is not None and process.poll() is None:
