@@ -57,7 +57,8 @@ struct ShellActions {
 // - a right click opens the menu: "Undo …" and "Redo …" (HistoryMenu.h),
 //   "About Vexor", "Check for Updates…"
 //   (enabled only when an update feed is configured), "Hide Vexor",
-//   "Key Click" and "Type Every Key" (the settings, toggled), "Quit Vexor".
+//   "Key Click" and "Type Every Key" (the settings, toggled), "Help" with
+//   "Keyboard…" (KeyboardCard.h), "Quit Vexor".
 class CalculatorView : public QWidget {
 public:
     CalculatorView(CalculatorModel& model, KeySound& sound, AppSettings& settings, ShellActions actions,
