@@ -93,9 +93,15 @@ TEST_F(Accessibility, TheFaceHasTheDisplayAndEveryKey) {
     QAccessibleInterface* root = named(QStringLiteral("square root"));
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->text(QAccessible::Description), QStringLiteral("gold: label A; blue: x squared"));
+    // A key with a computer key names it, in the map in use.
+    EXPECT_EQ(named(QStringLiteral("enter"))->text(QAccessible::Description),
+              QStringLiteral("gold: random number; blue: last x; keyboard: Return or keypad Enter"));
+    view->typeEveryKeyAction()->trigger();
+    EXPECT_EQ(root->text(QAccessible::Description), QStringLiteral("gold: label A; blue: x squared; keyboard: Q"));
+    EXPECT_EQ(named(QStringLiteral("on"))->text(QAccessible::Description), QStringLiteral("keyboard: O"));
     EXPECT_NE(named(QStringLiteral("enter")), nullptr);
     EXPECT_NE(named(QStringLiteral("gold shift")), nullptr);
-    EXPECT_TRUE(named(QStringLiteral("gold shift"))->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(named(QStringLiteral("gold shift"))->text(QAccessible::Description), QStringLiteral("keyboard: F"));
 }
 
 TEST_F(Accessibility, PressingKeysByNameComputes) {

@@ -4,6 +4,7 @@
 #include "ui/accessibility/DisplayReading.h"
 #include "ui/accessibility/KeyWords.h"
 #include "ui/face/FaceStyle.h"
+#include "ui/input/KeyMap.h"
 #include "ui/window/CalculatorView.h"
 #include "ui/window/MainWindow.h"
 
@@ -98,7 +99,8 @@ public:
         const KeyWords& words = keyWords(key_);
         switch (t) {
         case QAccessible::Name: return QString::fromUtf8(words.name.data(), static_cast<qsizetype>(words.name.size()));
-        case QAccessible::Description: return description(words);
+        case QAccessible::Description:
+            return description(words, view_ ? view_->keyMapChoice() : KeyMapChoice::described);
         default: return {};
         }
     }
@@ -123,10 +125,18 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    static QString description(const KeyWords& words) {
-        if (words.gold.empty()) return {};
+    // The shifted functions, then the computer key that types the key in
+    // the map in use, if it has one.
+    static QString description(const KeyWords& words, KeyMapChoice map) {
         const auto q = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
-        return QStringLiteral("gold: %1; blue: %2").arg(q(words.gold), q(words.blue));
+        QStringList parts;
+        if (!words.gold.empty()) parts << QStringLiteral("gold: %1; blue: %2").arg(q(words.gold), q(words.blue));
+        QStringList typed;
+        for (const ComputerKey* row : computerKeysOf(words.key, map)) {
+            if (!row->name.empty()) typed << q(row->name);
+        }
+        if (!typed.isEmpty()) parts << QStringLiteral("keyboard: ") + typed.join(QStringLiteral(" or "));
+        return parts.join(QStringLiteral("; "));
     }
 
     Key key_;

@@ -14,7 +14,8 @@ class CalculatorView;
 // focused face says the number, with 42 children: child 0 is the display, a
 // static text named by the same reading; children 1 to 39 are the keys in
 // the order of Key, each a button named in words with its gold and blue
-// functions in its description (KeyWords.h); child 40 is the button "Turn
+// functions (KeyWords.h) and its computer key in the map in use (KeyMap.h)
+// in its description; child 40 is the button "Turn
 // over", the badge on the front and the whole back; child 41 is a
 // notification that shows the face's messages (undo, copy, errors). While
 // the context menu is open it is child 42. A key's press action is a whole
