@@ -179,6 +179,9 @@ def check_menu(window):
 
 
 def main():
+    # Listened to as a screen reader does, so that the application sends its
+    # value events, and the bridge warns of those it cannot carry.
+    values = Heard("object:value-changed", "object:property-change:accessible-value")
     log = tempfile.TemporaryFile(mode="w+")
     app = subprocess.Popen([VEXOR], env=None, stderr=log)
     try:
@@ -248,7 +251,8 @@ def main():
         warnings = [line for line in log if "ValueInterface" in line]
         if warnings:
             fail("the accessibility bridge warned: " + warnings[0].strip())
-        print("ok - no value event the accessibility bridge could not carry")
+        print("ok - no value event the accessibility bridge could not carry (%d value events heard)" %
+              len(values.events))
     finally:
         if app.poll() is None:
             app.kill()
