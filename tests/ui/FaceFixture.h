@@ -2,10 +2,10 @@
 
 #include "model/CalculatorModel.h"
 #include "model/ManualScheduler.h"
+#include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
 #include "ui/stores/CalculatorStore.h"
 #include "ui/window/CalculatorView.h"
-#include "ui/sound/KeySound.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +48,7 @@ protected:
     std::unique_ptr<CalculatorView> view;
     int stores = 0;
     std::vector<std::string> shellCalls;
+    bool updatesConfigured = false; // what the shell says of an update feed
 };
 
 } // namespace vexor::test

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard card: its lines from the key map, the README's copy of them,
-// the card's window and Help → Keyboard… on the face.
+// the card's window and its menu entry on the face.
 #include "FaceFixture.h"
 
 #include "ui/menus/KeyboardCard.h"
@@ -60,17 +60,13 @@ TEST(KeyboardCard, TheReadmeListsTheMap) {
 
 using KeyboardHelp = FaceFixture;
 
-TEST_F(KeyboardHelp, HelpKeyboardOpensTheCard) {
+TEST_F(KeyboardHelp, TheMenuEntryOpensTheCard) {
     view->show();
-    QAction* helpEntry = nullptr;
+    QAction* keyboard = nullptr;
     for (QAction* action : view->contextMenu()->actions()) {
-        if (action->text() == QStringLiteral("Help")) helpEntry = action;
+        if (action->text() == QStringLiteral("Keyboard…")) keyboard = action;
     }
-    ASSERT_NE(helpEntry, nullptr);
-    ASSERT_NE(helpEntry->menu(), nullptr);
-    QAction* keyboard = helpEntry->menu()->actions().value(0);
     ASSERT_NE(keyboard, nullptr);
-    EXPECT_EQ(keyboard->text(), QStringLiteral("Keyboard…"));
     keyboard->trigger();
     KeyboardCard* card = view->window()->findChild<KeyboardCard*>();
     ASSERT_NE(card, nullptr);

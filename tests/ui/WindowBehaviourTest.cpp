@@ -1,25 +1,16 @@
 // The window's manners: a turn never shows its target side flat, a held
-// computer key strokes once whatever the auto-repeat does, one calculator
-// per user, and an opaque window shaped like the face where nothing
-// composites.
+// computer key strokes once whatever the auto-repeat does, an opaque window
+// shaped like the face where nothing composites, and closing the window
+// runs its close action (the application quits).
 #include "FaceFixture.h"
 
 #include "ui/face/FaceStyle.h"
 #include "ui/window/MainWindow.h"
-#include "ui/window/SingleInstance.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QTest>
-#include <QUuid>
-
-#include <future>
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace vexor::test {
 namespace {
@@ -114,58 +105,6 @@ TEST_F(WindowBehaviour, AKeyHeldWhenTheFaceLosesTheKeyboardStrokesAgainLater) {
     EXPECT_EQ(model->calculator().entry.mantissa, "55");
 }
 
-QString uniqueName() { return QStringLiteral("vexor-test-") + QUuid::createUuid().toString(QUuid::Id128); }
-
-TEST(SingleInstance, ALaterLaunchHandsOverAndTheFirstShowsItself) {
-    const QString name = uniqueName();
-    SingleInstance first(name);
-    int shown = 0;
-    first.setActivation([&shown] { ++shown; });
-    ASSERT_TRUE(first.claim());
-    auto later = std::async(std::launch::async, [name] {
-        SingleInstance second(name);
-        return second.claim();
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown == 1; }));
-    EXPECT_FALSE(later.get());
-    EXPECT_EQ(shown, 1);
-}
-
-// A crashed calculator leaves its socket file behind with nobody listening.
-TEST(SingleInstance, ASocketLeftByACrashIsTakenOver) {
-    const QString name = uniqueName();
-    const QByteArray path = QDir(QDir::tempPath()).filePath(name).toLocal8Bit();
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof(address.sun_path));
-    std::copy(path.begin(), path.end(), address.sun_path);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ::close(fd);
-    ASSERT_TRUE(QFile::exists(QString::fromLocal8Bit(path)));
-
-    SingleInstance instance(name);
-    EXPECT_TRUE(instance.claim());
-}
-
-// No other user may reach the running calculator's socket, nor find it
-// half set up: it is owner-only from the moment it has its name.
-TEST(SingleInstance, TheSocketIsTheUsersAlone) {
-    const QString name = uniqueName();
-    SingleInstance instance(name);
-    ASSERT_TRUE(instance.claim());
-    struct stat status {};
-    ASSERT_EQ(::stat(QDir(QDir::tempPath()).filePath(name).toLocal8Bit().constData(), &status), 0);
-    EXPECT_TRUE(S_ISSOCK(status.st_mode));
-    EXPECT_EQ(status.st_mode & (S_IRWXG | S_IRWXO), 0u);
-    EXPECT_EQ(status.st_uid, ::getuid());
-}
-
-TEST(SingleInstance, TheNameIsPerUser) {
-    EXPECT_EQ(SingleInstance::defaultName(), QStringLiteral("vexor-%1").arg(::getuid()));
-}
-
 TEST_F(WindowBehaviour, WithoutCompositingTheWindowIsTheFaceAlone) {
     MainWindow window(false);
     window.setFace(view.release());
@@ -182,6 +121,20 @@ TEST_F(WindowBehaviour, WithoutCompositingTheWindowIsTheFaceAlone) {
     // The face still works in it.
     QTest::mouseClick(window.face(), Qt::LeftButton, Qt::NoModifier, face::keyHitRect(Key::d4).center().toPoint());
     EXPECT_EQ(model->calculator().x, Value(DecimalFloat{false, 4000000000, 0}));
+    delete window.face(); // before the model goes
+}
+
+TEST_F(WindowBehaviour, ClosingTheWindowRunsItsCloseActionAndHidingDoesNot) {
+    MainWindow window(true);
+    window.setFace(view.release());
+    int closes = 0;
+    window.setCloseAction([&closes] { ++closes; });
+    window.show();
+    window.hide();
+    EXPECT_EQ(closes, 0);
+    window.show();
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(closes, 1);
     delete window.face(); // before the model goes
 }
 

@@ -105,10 +105,9 @@ KeyboardCard::KeyboardCard(KeyMapChoice inUse, QWidget* parent) : QDialog(parent
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-QAction* addKeyboardHelp(QMenu& menu, QAction* before, QWidget& face, std::function<KeyMapChoice()> inUse) {
-    auto* help = new QMenu(QStringLiteral("Help"), &menu);
-    QAction* entry = help->addAction(QStringLiteral("Keyboard…"));
-    menu.insertMenu(before, help);
+QAction* addKeyboardCardEntry(QMenu& menu, QAction* before, QWidget& face, std::function<KeyMapChoice()> inUse) {
+    auto* entry = new QAction(QStringLiteral("Keyboard…"), &menu);
+    menu.insertAction(before, entry);
     auto card = std::make_shared<QPointer<KeyboardCard>>();
     QObject::connect(entry, &QAction::triggered, &face, [card, inUse = std::move(inUse), &face] {
         if (card->isNull()) *card = new KeyboardCard(inUse(), face.window());

@@ -39,9 +39,9 @@ public:
     KeyboardCard(KeyMapChoice inUse, QWidget* parent);
 };
 
-// Puts a "Help" submenu holding "Keyboard…" into `menu` before `before`
-// (at the end when null); the entry opens the card, one at a time, for the
+// Puts the entry "Keyboard…" into `menu` before `before` (at the end when
+// null), beside the user guide's; it opens the card, one at a time, for the
 // map that `inUse` names when it opens. Returns the entry.
-QAction* addKeyboardHelp(QMenu& menu, QAction* before, QWidget& face, std::function<KeyMapChoice()> inUse);
+QAction* addKeyboardCardEntry(QMenu& menu, QAction* before, QWidget& face, std::function<KeyMapChoice()> inUse);
 
 } // namespace vexor

@@ -10,6 +10,7 @@
 #include "ui/input/ComputerKeys.h"
 #include "ui/legends/Keyboard.h"
 #include "ui/menus/ClipboardActions.h"
+#include "ui/menus/HelpMenu.h"
 #include "ui/menus/HistoryMenu.h"
 #include "ui/menus/KeyboardCard.h"
 #include "ui/menus/ProgramFilesMenu.h"
@@ -19,9 +20,11 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <QVariantAnimation>
 #include <QWindow>
@@ -77,6 +80,31 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
 
 CalculatorView::~CalculatorView() { model_.setObserver({}); }
 
+void CalculatorView::showNote(const QString& text) {
+    if (note_ == nullptr) {
+        note_ = new QLabel(this);
+        note_->setObjectName(QStringLiteral("faceNote"));
+        note_->setAlignment(Qt::AlignCenter);
+        note_->setWordWrap(true);
+        note_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note_->setStyleSheet(QStringLiteral("QLabel { background: rgba(250, 246, 220, 235); color: #202020; "
+                                            "border: 1px solid #806020; border-radius: 4px; padding: 4px 8px; }"));
+        noteTimer_ = new QTimer(this);
+        noteTimer_->setSingleShot(true);
+        noteTimer_->setInterval(std::chrono::milliseconds(4000));
+        QObject::connect(noteTimer_, &QTimer::timeout, note_, &QWidget::hide);
+    }
+    note_->setText(text);
+    // Over the display window, which the note explains.
+    const QRect band = displayRect();
+    note_->setFixedWidth(band.width());
+    note_->adjustSize();
+    note_->move(band.left(), band.center().y() - note_->height() / 2);
+    note_->show();
+    note_->raise();
+    noteTimer_->start();
+}
+
 QSize CalculatorView::sizeHint() const { return kViewSize; }
 
 void CalculatorView::buildMenu() {
@@ -85,6 +113,8 @@ void CalculatorView::buildMenu() {
     QObject::connect(about, &QAction::triggered, this, [this] {
         if (actions_.about) actions_.about();
     });
+    new HelpMenu(*this, *menu_, nullptr);
+    addKeyboardCardEntry(*menu_, nullptr, *this, [this] { return keyMap_; });
     updatesAction_ = menu_->addAction(QStringLiteral("Check for Updates…"));
     QObject::connect(updatesAction_, &QAction::triggered, this, [this] {
         if (actions_.checkForUpdates) actions_.checkForUpdates();
@@ -110,18 +140,24 @@ void CalculatorView::buildMenu() {
         keyMap_ = on ? KeyMapChoice::everyKey : KeyMapChoice::described;
         if (overlay_) update();
     });
-    addKeyboardHelp(*menu_, nullptr, *this, [this] { return keyMap_; });
     menu_->addSeparator();
     QAction* quit = menu_->addAction(QStringLiteral("Quit Vexor"));
+    // Shown in the menu; the face carries the keys out itself (handleKey).
+    quit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    quit->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(quit, &QAction::triggered, this, [this] {
         if (actions_.quit) actions_.quit();
     });
-    // The menu reflects the current setting and updater each time it opens.
-    QObject::connect(menu_, &QMenu::aboutToShow, this, [this] {
+    // The menu reflects the current setting and updater each time it opens;
+    // without an update feed there is nothing to check, and no entry.
+    const auto showUpdates = [this] {
+        updatesAction_->setVisible(actions_.canCheckForUpdates && actions_.canCheckForUpdates());
+    };
+    QObject::connect(menu_, &QMenu::aboutToShow, this, [this, showUpdates] {
         keyClickAction_->setChecked(settings_.keyClick());
-        updatesAction_->setEnabled(actions_.canCheckForUpdates && actions_.canCheckForUpdates());
+        showUpdates();
     });
-    updatesAction_->setEnabled(actions_.canCheckForUpdates && actions_.canCheckForUpdates());
+    showUpdates();
     history_ = new HistoryMenu(model_, menu_);
 }
 
@@ -131,9 +167,9 @@ void CalculatorView::speakWhatActionsDid() {
     menu_->setAccessibleName(QStringLiteral("Vexor menu"));
     // The history's own handlers ran first: what was undone is now to redo.
     QObject::connect(history_->undoAction(), &QAction::triggered, this,
-                     [this] { speakHistoryStep(false, model_.redoKeystroke()); });
+                     [this] { speakHistoryStep(false, model_.redoStep()); });
     QObject::connect(history_->redoAction(), &QAction::triggered, this,
-                     [this] { speakHistoryStep(true, model_.undoKeystroke()); });
+                     [this] { speakHistoryStep(true, model_.undoStep()); });
     for (QAction* action : actions()) {
         if (action->shortcut() == QKeySequence(QKeySequence::Copy)) {
             QObject::connect(action, &QAction::triggered, this, [this] {
@@ -147,9 +183,9 @@ void CalculatorView::speakWhatActionsDid() {
     }
 }
 
-void CalculatorView::speakHistoryStep(bool redo, const std::optional<Keystroke>& step) {
+void CalculatorView::speakHistoryStep(bool redo, const std::optional<Step>& step) {
     if (!step) speak(*this, redo ? QStringLiteral("nothing to redo") : QStringLiteral("nothing to undo"));
-    else speak(*this, (redo ? QStringLiteral("redid ") : QStringLiteral("undid ")) + keystrokeLabel(*step));
+    else speak(*this, (redo ? QStringLiteral("redid ") : QStringLiteral("undid ")) + stepLabel(*step));
 }
 
 QPointF CalculatorView::toFace(QPointF point) const {
@@ -249,6 +285,19 @@ void CalculatorView::turnOver() {
     if (actions_.refreshShadow) actions_.refreshShadow(face::kShadowRefreshSeconds);
 }
 
+void CalculatorView::showSideAtRest(bool back) {
+    if (pressedKey_) {
+        pressedKey_.reset();
+        model_.keyUp();
+    }
+    turn_->stop();
+    showingBack_ = back;
+    angle_ = back ? 180.0 : 0.0;
+    frontImage_ = QImage();
+    backImage_ = QImage();
+    update();
+}
+
 void CalculatorView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         event->ignore();
@@ -316,12 +365,13 @@ bool CalculatorView::handleKey(QKeyEvent* event, bool release) {
     if (event->modifiers() & Qt::ControlModifier) {
         // Ctrl+Y and Ctrl+Shift+Z redo, Ctrl+Z undoes.
         const bool redo = event->key() == Qt::Key_Y || (event->modifiers() & Qt::ShiftModifier);
-        const std::optional<Keystroke> step = redo ? model_.redoKeystroke() : model_.undoKeystroke();
+        const std::optional<Step> step = redo ? model_.redoStep() : model_.undoStep();
         if (history_->handleKey(*event, release)) {
             if (!release) speakHistoryStep(redo, step);
             return true;
         }
-        if (!release && event->key() == Qt::Key_W) {
+        const bool plainCtrl = (event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+        if (!release && plainCtrl && (event->key() == Qt::Key_W || event->key() == Qt::Key_Q)) {
             if (actions_.quit) actions_.quit();
             return true;
         }

@@ -12,8 +12,10 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QMenu;
 class QAction;
+class QTimer;
 class QVariantAnimation;
 
 namespace vexor {
@@ -43,8 +45,8 @@ struct ShellActions {
 // - computer keys (ComputerKeys.h) while the face has focus and the front
 //   shows: the click, then key-down, and key-up on release; a held key
 //   strokes once whatever the auto-repeat does (HeldKeys.h), and a key the
-//   model reports as taken by an ON combination does nothing at all. Ctrl+W
-//   quits; Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and redo (HistoryMenu.h);
+//   model reports as taken by an ON combination does nothing at all. Ctrl+Q
+//   and Ctrl+W quit; Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and redo (HistoryMenu.h);
 //   Ctrl+C and Ctrl+V copy and paste (ClipboardActions.h); Ctrl+plus,
 //   Ctrl+minus and Ctrl+0 zoom (WindowZoom.h); other Ctrl combinations are
 //   left alone; while Ctrl alone is held the front shows each key's
@@ -56,9 +58,10 @@ struct ShellActions {
 //   reader (FaceAccessibility.h);
 // - a right click opens the menu: "Undo …" and "Redo …" (HistoryMenu.h),
 //   "About Vexor", "Check for Updates…"
-//   (enabled only when an update feed is configured), "Hide Vexor",
-//   "Key Click" and "Type Every Key" (the settings, toggled), "Help" with
-//   "Keyboard…" (KeyboardCard.h), "Quit Vexor".
+//   (present only when an update feed is configured), "Hide Vexor",
+//   "Key Click" and "Type Every Key" (the settings, toggled), "Quit Vexor"
+//   (Ctrl+Q shown); "Keyboard…" (KeyboardCard.h) follows the user guide's
+//   entry.
 class CalculatorView : public QWidget {
 public:
     CalculatorView(CalculatorModel& model, KeySound& sound, AppSettings& settings, ShellActions actions,
@@ -80,6 +83,9 @@ public:
     std::optional<Key> pressedKey() const { return pressedKey_; }
     // Turns the calculator over with the 0.55 s animation.
     void turnOver();
+    // Shows one side at rest at once (angle 0 or 180), without the turn: a
+    // screenshot of the back.
+    void showSideAtRest(bool back);
     // The context menu (built once; its actions are live).
     QMenu* contextMenu() const { return menu_; }
     QAction* keyClickAction() const { return keyClickAction_; }
@@ -90,6 +96,10 @@ public:
     bool showsKeyOverlay() const { return overlay_; }
     // Opens the menu at the face, as Shift+F10 and the Menu key do.
     void openMenuAtFace();
+
+    // A short note over the display band, for a few seconds (a refused
+    // paste says why); the label is named "faceNote".
+    void showNote(const QString& text);
 
     QSize sizeHint() const override;
 
@@ -106,7 +116,7 @@ protected:
 private:
     void buildMenu();
     void speakWhatActionsDid();
-    void speakHistoryStep(bool redo, const std::optional<Keystroke>& step);
+    void speakHistoryStep(bool redo, const std::optional<Step>& step);
     bool handleKey(QKeyEvent* event, bool release);
     QPointF toFace(QPointF point) const;
     QImage renderSide(bool back) const;
@@ -127,6 +137,8 @@ private:
     QAction* filesAction_ = nullptr; // the first file entry: Copy and Paste go before it
     HistoryMenu* history_ = nullptr;
     QVariantAnimation* turn_ = nullptr;
+    QLabel* note_ = nullptr;
+    QTimer* noteTimer_ = nullptr;
     face::FrontCache frontCache_; // the front at rest, drawn once per size
     QImage frontImage_;
     QImage backImage_;

@@ -224,12 +224,13 @@ def main():
         run("xdotool", "keyup", "5")
         expect_display(calculator, "5", "the 5 key held 1.5 s strokes once")
 
-        # Hide from the face's menu (Undo of the 5 just keyed, the disabled
-        # Redo, About, the disabled update check, then Hide: three steps
-        # down), then a second launch brings it back.
+        # Hide from the face's menu, opened by a right click, its entry found
+        # by name; then a second launch brings it back.
         run("xdotool", "mousemove", "--window", window, "300", "300", "click", "3")
-        wait_for("the menu", lambda: len(run("xdotool", "search", "--onlyvisible", "--name", ".*").stdout.split()) > 2)
-        run("xdotool", "key", "Down", "Down", "Down", "Return")
+        hide = wait_for("the menu's Hide entry", lambda: find(application(), lambda n: (
+            n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "Hide Vexor"
+            and n.getState().contains(pyatspi.STATE_SHOWING))), 5)
+        hide.queryAction().doAction(0)
         wait_for("the window to hide", lambda: window_id() is None)
         print("ok - Hide Vexor hides the window")
         second = subprocess.run([VEXOR], timeout=20, check=False)
