@@ -16,8 +16,8 @@ struct KeyCase {
     int qtKey;
     const char* text;
     bool keypad;
-    std::optional<Key> described; // with the short map
-    std::optional<Key> everyKey;  // with "Type Every Key"
+    std::optional<Key> shortMap; // with the short map
+    std::optional<Key> everyKey; // with "Type Every Key"
 };
 
 class ComputerKeys : public ::testing::TestWithParam<KeyCase> {};
@@ -25,7 +25,7 @@ class ComputerKeys : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(ComputerKeys, Mapping) {
     const KeyCase& c = GetParam();
     const QString text = QString::fromUtf8(c.text);
-    EXPECT_EQ(calculatorKeyFor(c.qtKey, text, KeyMapChoice::described, c.keypad), c.described) << "short map";
+    EXPECT_EQ(calculatorKeyFor(c.qtKey, text, KeyMapChoice::shortMap, c.keypad), c.shortMap) << "short map";
     EXPECT_EQ(calculatorKeyFor(c.qtKey, text, KeyMapChoice::everyKey, c.keypad), c.everyKey) << "every key";
 }
 
@@ -96,7 +96,7 @@ TEST(KeyMap, EveryKeyHasAComputerKeyAndTheShortMapKeepsItsKeys) {
     for (std::size_t i = 0; i < kKeyCount; ++i) {
         const Key key = static_cast<Key>(i);
         EXPECT_FALSE(computerKeysOf(key, KeyMapChoice::everyKey).empty()) << i;
-        EXPECT_EQ(!computerKeysOf(key, KeyMapChoice::described).empty(), shortMap.contains(key)) << i;
+        EXPECT_EQ(!computerKeysOf(key, KeyMapChoice::shortMap).empty(), shortMap.contains(key)) << i;
     }
 }
 
@@ -127,7 +127,7 @@ TEST(KeyMap, TheListsNameTheKeysOfEachMap) {
         std::find_if(lines.begin(), lines.end(), [](const KeyMapLine& l) { return l.key == Key::enter; });
     ASSERT_NE(enter, lines.end());
     EXPECT_EQ(enter->computerKeys, "Return or keypad Enter");
-    EXPECT_EQ(keyMapLines(KeyMapChoice::described).size(), 24u);
+    EXPECT_EQ(keyMapLines(KeyMapChoice::shortMap).size(), 24u);
 }
 
 TEST(ComputerKeys, CombinationKeys) {

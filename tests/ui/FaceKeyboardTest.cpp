@@ -86,7 +86,7 @@ TEST_F(FaceKeyboard, TheSettingIsInTheMenuAndRemembered) {
     EXPECT_TRUE(view->contextMenu()->actions().contains(action));
     EXPECT_TRUE(action->isCheckable());
     EXPECT_FALSE(action->isChecked());
-    EXPECT_EQ(view->keyMapChoice(), KeyMapChoice::described);
+    EXPECT_EQ(view->keyMapChoice(), KeyMapChoice::shortMap);
     action->trigger();
     EXPECT_EQ(view->keyMapChoice(), KeyMapChoice::everyKey);
     relaunch();
@@ -170,7 +170,7 @@ QImage grabbed(QWidget& widget) { return widget.grab().toImage().convertToFormat
 TEST_F(FaceKeyboard, HoldingCtrlShowsTheComputerKeys) {
     for (const bool on : {false, true}) {
         everyKey(on);
-        const KeyMapChoice map = on ? KeyMapChoice::everyKey : KeyMapChoice::described;
+        const KeyMapChoice map = on ? KeyMapChoice::everyKey : KeyMapChoice::shortMap;
         const QImage plain = grabbed(*view);
         QTest::keyPress(view.get(), Qt::Key_Control, Qt::ControlModifier);
         ASSERT_TRUE(view->showsKeyOverlay());

@@ -100,7 +100,7 @@ public:
         switch (t) {
         case QAccessible::Name: return QString::fromUtf8(words.name.data(), static_cast<qsizetype>(words.name.size()));
         case QAccessible::Description:
-            return description(words, view_ ? view_->keyMapChoice() : KeyMapChoice::described);
+            return description(words, view_ ? view_->keyMapChoice() : KeyMapChoice::shortMap);
         default: return {};
         }
     }

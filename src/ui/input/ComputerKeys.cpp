@@ -34,7 +34,7 @@ std::optional<Key> calculatorKeyFor(int qtKey, const QString& text, KeyMapChoice
 }
 
 bool isPointKey(int qtKey, const QString& text, bool keypad) {
-    return calculatorKeyFor(qtKey, text, KeyMapChoice::described, keypad) == Key::dot;
+    return calculatorKeyFor(qtKey, text, KeyMapChoice::shortMap, keypad) == Key::dot;
 }
 
 bool isMinusKey(int qtKey, const QString& text) { return typedCharacter(qtKey, text) == QChar('-'); }

@@ -21,7 +21,7 @@ namespace vexor {
 // Qt::Key, `text` the characters the event typed and `keypad` whether it
 // came from the numeric keypad; when a release event carries no text, the
 // key code alone decides.
-std::optional<Key> calculatorKeyFor(int qtKey, const QString& text, KeyMapChoice map = KeyMapChoice::described,
+std::optional<Key> calculatorKeyFor(int qtKey, const QString& text, KeyMapChoice map = KeyMapChoice::shortMap,
                                     bool keypad = false);
 
 // Whether the key event is one of the combination keys the calculator reads

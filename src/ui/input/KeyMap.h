@@ -13,7 +13,7 @@ namespace vexor {
 // Which computer keys the face reads: the short map (digits, arithmetic,
 // Return, Backspace, Space and the letters e f g s r n), or every key of the
 // calculator, which the user turns on with "Type Every Key".
-enum class KeyMapChoice { described, everyKey };
+enum class KeyMapChoice { shortMap, everyKey };
 
 // One computer key standing for a calculator key. A key is matched by its
 // code when `qtKey` is set (Return, Backspace, Space, a dead circumflex, the

@@ -50,7 +50,7 @@ std::vector<KeyboardCardLine> keyboardCardLines() {
     std::vector<KeyboardCardLine> lines;
     for (std::size_t i = 0; i < kKeyCount; ++i) {
         const Key key = static_cast<Key>(i);
-        lines.push_back({key, std::string(keyWords(key).name), joined(key, KeyMapChoice::described),
+        lines.push_back({key, std::string(keyWords(key).name), joined(key, KeyMapChoice::shortMap),
                          joined(key, KeyMapChoice::everyKey)});
     }
     return lines;

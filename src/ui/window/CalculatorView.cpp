@@ -134,10 +134,10 @@ void CalculatorView::buildMenu() {
     typeEveryKeyAction_ = menu_->addAction(QStringLiteral("Type Every Key"));
     typeEveryKeyAction_->setCheckable(true);
     typeEveryKeyAction_->setChecked(settings_.typeEveryKey());
-    keyMap_ = settings_.typeEveryKey() ? KeyMapChoice::everyKey : KeyMapChoice::described;
+    keyMap_ = settings_.typeEveryKey() ? KeyMapChoice::everyKey : KeyMapChoice::shortMap;
     QObject::connect(typeEveryKeyAction_, &QAction::toggled, this, [this](bool on) {
         settings_.setTypeEveryKey(on);
-        keyMap_ = on ? KeyMapChoice::everyKey : KeyMapChoice::described;
+        keyMap_ = on ? KeyMapChoice::everyKey : KeyMapChoice::shortMap;
         if (overlay_) update();
     });
     menu_->addSeparator();

@@ -131,7 +131,7 @@ private:
     QMenu* menu_ = nullptr;
     QAction* keyClickAction_ = nullptr;
     QAction* typeEveryKeyAction_ = nullptr;
-    KeyMapChoice keyMap_ = KeyMapChoice::described;
+    KeyMapChoice keyMap_ = KeyMapChoice::shortMap;
     bool overlay_ = false;
     QAction* updatesAction_ = nullptr;
     QAction* filesAction_ = nullptr; // the first file entry: Copy and Paste go before it
