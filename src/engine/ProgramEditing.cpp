@@ -85,8 +85,10 @@ bool programModeKey(Calculator& c, const Op& op) {
                 c.transient = Calculator::Transient::Text{memoryReport(c)};
             } else if constexpr (std::is_same_v<O, Op::User>) {
                 c.userMode = !c.userMode;
-            } else {
+            } else if constexpr (!kKeyboardOnly<O>) {
                 insertLine(c, op, c.userMode);
+            } else {
+                static_assert(kNoHandlerFor<O>, "a keyboard-only instruction without its effect in program mode");
             }
         },
         op.base());

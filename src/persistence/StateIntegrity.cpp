@@ -105,15 +105,13 @@ Damage operands(const Op& op) {
                 return isLabel(c.label) ? Damage{} : bad("label out of range");
             } else if constexpr (std::is_same_v<C, Op::Gto> || std::is_same_v<C, Op::Gsb>) {
                 return !c.label || isLabel(*c.label) ? Damage{} : bad("label out of range");
-            } else if constexpr (std::is_same_v<C, Op::Backspace> || std::is_same_v<C, Op::GotoLine> ||
-                                 std::is_same_v<C, Op::Sst> || std::is_same_v<C, Op::Bst> ||
-                                 std::is_same_v<C, Op::ProgramMode> || std::is_same_v<C, Op::ClearProgram> ||
-                                 std::is_same_v<C, Op::ClearPrefix> || std::is_same_v<C, Op::Memory> ||
-                                 std::is_same_v<C, Op::User> || std::is_same_v<C, Op::Imaginary>) {
-                // Editing and navigation keys act at once and are never stored.
+            } else if constexpr (kKeyboardOnly<C>) {
                 return bad(std::string(opCaseName(op)) + " is never a program line");
+            } else if constexpr (std::is_empty_v<C> || std::is_same_v<C, Op::Fn> || std::is_same_v<C, Op::Hyperbolic> ||
+                                 std::is_same_v<C, Op::InverseHyperbolic>) {
+                return Damage{}; // no numeric operand, or an enumeration the type already bounds
             } else {
-                return Damage{};
+                static_assert(kNoHandlerFor<C>, "a stored instruction whose operand has no range");
             }
         },
         op.base());
