@@ -5,6 +5,7 @@
 #include "cli/Runner.h"
 #include "cli/Token.h"
 #include "cli/TokenHistory.h"
+#include "engine/Key.h"
 #include "persistence/DocumentFile.h"
 #include "persistence/ProgramListing.h"
 #include "persistence/Restore.h"
@@ -37,6 +38,22 @@ std::vector<std::string> readTokens(std::istream& in) {
     return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
 }
 
+// Every key's name, in key order, wrapped before the 85th column.
+std::string keyNamesText() {
+    constexpr std::size_t kWidth = 84;
+    std::string text;
+    std::string line = "Key names:";
+    for (const KeyInfo& info : kKeyTable) {
+        if (line.size() + 1 + info.name.size() > kWidth) {
+            text += line + '\n';
+            line = " ";
+        }
+        line += ' ';
+        line += info.name;
+    }
+    return text + line + '\n';
+}
+
 } // namespace
 
 std::string usageText() {
@@ -54,10 +71,8 @@ std::string usageText() {
            "  undo         take back the last keystroke (a stroke, a held stroke, or down:KEY\n"
            "               with its up, including the program run it started)\n"
            "  redo         put back the keystroke the last undo took back; any new keystroke\n"
-           "               forgets what could be redone (at least 100 levels; not saved)\n"
-           "Key names: sqrt ex tenx yx inv chs d7 d8 d9 divide sst gto sin cos tan eex d4 d5 d6\n"
-           "  multiply rs gsb rollDown swap bsp enter d1 d2 d3 subtract on shiftF shiftG sto rcl\n"
-           "  d0 dot sigmaPlus add\n"
+           "               forgets what could be redone (at least " +
+           std::to_string(History::kDefaultLevels) + " levels; not saved)\n" + keyNamesText() +
            "\n"
            "After every key-up a running program is run to its end, with no pauses.\n"
            "\n"
@@ -80,7 +95,9 @@ std::string usageText() {
            "  --trace          first print one line per token: the token, the display and the\n"
            "                   annunciators (with --json, one object per line)\n"
            "  --max-steps N    stop a running program after N steps following one key\n"
-           "                   (default 10000000); the remaining tokens are not run\n"
+           "                   (default " +
+           std::to_string(kDefaultMaxSteps) +
+           "); the remaining tokens are not run\n"
            "  --help           print this text\n"
            "  --version        print the version\n"
            "\n"

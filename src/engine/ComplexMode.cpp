@@ -9,7 +9,7 @@ constexpr int kImaginaryStackRegisters = 5;
 } // namespace
 
 void setComplexMode(Calculator& c, bool on) {
-    if (c.flags[8] == on) return;
+    if (isComplexMode(c) == on) return;
     // The imaginary stack lives in the pool: its five registers must be free
     // before the mode starts.
     if (on && freeRegisters(c) < kImaginaryStackRegisters) throw Calculator::CalcError(ErrorCode::insufficientMemory);
@@ -18,7 +18,7 @@ void setComplexMode(Calculator& c, bool on) {
     c.zi = DecimalFloat::zero();
     c.ti = DecimalFloat::zero();
     c.lastXi = DecimalFloat::zero();
-    c.flags[8] = on;
+    c.flags[Calculator::kComplexFlag] = on;
 }
 
 } // namespace vexor

@@ -164,7 +164,7 @@ bool performKeyboardOwn(Calculator& c, const Op& op) {
                 c.userMode = !c.userMode;
             } else if constexpr (std::is_same_v<O, Op::Imaginary>) {
                 c.entering = false;
-                if (!c.flags[8]) throw Calculator::CalcError(ErrorCode::improperRegister);
+                if (!isComplexMode(c)) throw Calculator::CalcError(ErrorCode::improperRegister);
                 c.transient = Calculator::Transient::Imaginary{};
             } else if constexpr (!kKeyboardOnly<O>) {
                 return false;

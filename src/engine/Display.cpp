@@ -149,7 +149,7 @@ LCD lcd(const Calculator& c) {
     display.user = c.userMode;
     display.rad = c.trigMode == Calculator::TrigMode::radians;
     display.grad = c.trigMode == Calculator::TrigMode::grads;
-    display.complex = c.flags[8];
+    display.complex = isComplexMode(c);
     display.prgm = c.programMode;
     display.cells = composeCells(c);
     return display;

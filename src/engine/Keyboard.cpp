@@ -95,7 +95,7 @@ bool press(Calculator& c, Key key) {
         c.error.reset();
         c.powerError = false;
         c.programMode = false;
-        c.flags[9] = false;
+        setOverflowFlag(c, false);
         c.wakingWithOn = c.isOn;
         // ON is a key like any other for a running program: it stops it, so
         // a program never goes on running in a switched-off calculator.

@@ -64,7 +64,7 @@ void resumeIntegrate(Calculator& c) {
     c.z = Value(s.upper);
     c.t = Value(s.lower);
     c.ti = DecimalFloat::zero();
-    if (answer.overflow) c.flags[9] = true;
+    if (answer.overflow) setOverflowFlag(c, true);
     leaveSolverResults(c, s.resume, s.fromKeyboard);
 }
 

@@ -61,7 +61,7 @@ void commitEntry(Calculator& c) {
     const DecimalFloat::Rounded rounded = decimalValue(c.entry);
     const bool zero = rounded.value.isZero();
     if (zero) c.entry.negative = false;
-    if (rounded.overflow) c.flags[9] = true;
+    if (rounded.overflow) setOverflowFlag(c, true);
     c.x = Value(rounded.value);
     c.liftEnabled = true;
     // A number too large for the calculator, or one that an exponent made
@@ -138,9 +138,9 @@ bool changeSign(Calculator& c) {
 }
 
 void backspace(Calculator& c) {
-    if (c.flags[9]) {
+    if (isOverflowFlagSet(c)) {
         // The first back-arrow only stops the overflow blinking.
-        c.flags[9] = false;
+        setOverflowFlag(c, false);
         return;
     }
     if (c.entering) {

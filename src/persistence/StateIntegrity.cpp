@@ -1,6 +1,7 @@
 #include "persistence/StateIntegrity.h"
 
 #include "engine/Key.h"
+#include "engine/Random.h"
 #include "persistence/Fields.h"
 
 #include <cstdint>
@@ -18,7 +19,6 @@ namespace {
 // hundred products and sums of them; this bound is far beyond any of them
 // and far from the limits of the exponent arithmetic.
 constexpr std::int64_t kExtendedExponentLimit = 9999;
-constexpr std::uint64_t kSeedLimit = 10'000'000'000ULL;
 constexpr std::size_t kTextCells = 10;
 
 using Damage = std::optional<std::string>;
@@ -267,7 +267,7 @@ std::optional<std::string> findDamage(const Calculator& c) {
     }
     if (Damage d = outOfRange<&Calculator::resultMatrix>(c, "", "no such matrix")) return d;
     if (Damage d = outOfRange<&Calculator::places>(c, "")) return d;
-    if (c.randomSeed >= kSeedLimit) return std::string("randomSeed: out of range");
+    if (c.randomSeed >= kRandomSeedModulus) return std::string("randomSeed: out of range");
 
     const int lastLine = static_cast<int>(c.program.size());
     if (lastLine > kMaxProgramLines) return std::string("program: longer than program memory");

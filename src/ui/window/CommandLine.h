@@ -16,9 +16,9 @@ class MainWindow;
 //                              at N device pixels per point, writes a PNG
 //                              and exits; no window is shown and the saved
 //                              state is never written.
-// Anything else (an unknown option, a stray argument, a scale outside
-// 0.25–8, --back or --scale without --screenshot) is a usage error: a
-// message on stderr and exit status 2.
+// Anything else (an unknown option, a stray argument, a scale outside the
+// bounds in CommandLine.cpp, --back or --scale without --screenshot) is a
+// usage error: a message on stderr and exit status 2.
 class CommandLine {
 public:
     enum class Action { openWindow, printHelp, printVersion, screenshot, usageError };
