@@ -19,18 +19,6 @@ namespace {
 // Key names of the letter keys A-E (matrix operands).
 // A sqrt, B ex, C tenx, D yx, E inv.
 
-std::string elementsText(const Matrix& m) {
-    std::string text;
-    for (int r = 0; r < m.rows; ++r) {
-        if (r > 0) text += ";";
-        for (int c = 0; c < m.columns; ++c) {
-            if (c > 0) text += " ";
-            text += numberText(m.elements[static_cast<std::size_t>(r * m.columns + c)]);
-        }
-    }
-    return text;
-}
-
 Matrix filled(int rows, int columns, std::initializer_list<const char*> values) {
     Matrix m;
     m.rows = rows;

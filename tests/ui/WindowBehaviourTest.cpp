@@ -19,6 +19,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vexor::test {
@@ -162,8 +163,35 @@ TEST(SingleInstance, TheSocketIsTheUsersAlone) {
     EXPECT_EQ(status.st_uid, ::getuid());
 }
 
+// Another user's calculator has a name of its own, so that neither finds the
+// other's socket: the name as a child process sees it after taking another
+// user's id (which needs root, as CI has).
 TEST(SingleInstance, TheNameIsPerUser) {
-    EXPECT_EQ(SingleInstance::defaultName(), QStringLiteral("vexor-%1").arg(::getuid()));
+    if (::geteuid() != 0) GTEST_SKIP() << "taking another user's id needs root";
+    constexpr uid_t kOtherUser = 65534;
+    ASSERT_NE(::getuid(), kOtherUser);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const bool switched = ::setgid(kOtherUser) == 0 && ::setuid(kOtherUser) == 0;
+        const QByteArray name = switched ? SingleInstance::defaultName().toUtf8() : QByteArray();
+        const bool written =
+            ::write(pipeEnds[1], name.constData(), static_cast<std::size_t>(name.size())) == name.size();
+        ::_exit(switched && written ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray otherName;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) otherName.append(buffer, n);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not become user " << kOtherUser;
+    EXPECT_FALSE(otherName.isEmpty());
+    EXPECT_NE(otherName.toStdString(), SingleInstance::defaultName().toStdString());
 }
 
 TEST_F(WindowBehaviour, WithoutCompositingTheWindowIsTheFaceAlone) {
