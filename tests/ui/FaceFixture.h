@@ -2,10 +2,10 @@
 
 #include "model/CalculatorModel.h"
 #include "model/testing/ManualScheduler.h"
+#include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
 #include "ui/stores/CalculatorStore.h"
 #include "ui/window/CalculatorView.h"
-#include "ui/sound/KeySound.h"
 
 #include <gtest/gtest.h>
 
