@@ -83,12 +83,11 @@ struct Calculator {
         friend bool operator==(const Transient&, const Transient&) = default;
     };
 
-    // The error an engine operation raises (ErrorCode names them). `code` is
-    // the number the error display shows. Only the keyboard dispatcher and the
-    // program step catch it.
+    // The error an engine operation raises. Only the keyboard dispatcher and
+    // the program step catch it.
     struct CalcError : std::exception {
-        int code = 0;
-        explicit CalcError(ErrorCode error) noexcept : code(errorNumber(error)) {}
+        ErrorCode code = ErrorCode::improperMathematics;
+        explicit CalcError(ErrorCode error) noexcept : code(error) {}
         const char* what() const noexcept override { return "calculator error"; }
     };
 
@@ -142,8 +141,8 @@ struct Calculator {
     NumberEntry entry;
     bool liftEnabled = true;
     bool keepsImaginary = false;
-    std::optional<int> error; // the error number on display (ErrorCode)
-    bool powerError = false;  // " Pr Error" until the next key
+    std::optional<ErrorCode> error; // the error on display
+    bool powerError = false;        // " Pr Error" until the next key
     std::optional<Transient> transient;
     std::optional<HeldAction> heldAction;
     bool isOn = true;

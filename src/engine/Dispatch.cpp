@@ -200,7 +200,7 @@ void performKeyboard(Calculator& c, const Op& op) {
         c.error = error.code;
         c.entering = false;
     } catch (const Firmware::Failure&) {
-        c.error = errorNumber(ErrorCode::improperMathematics);
+        c.error = ErrorCode::improperMathematics;
         c.entering = false;
     }
 }

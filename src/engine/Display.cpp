@@ -106,7 +106,7 @@ DisplayCells composeCells(const Calculator& c) {
     };
 
     if (c.powerError) return textCells(" Pr Error");
-    if (c.error && !holds(Transient::Descriptor{})) return errorCells(*c.error);
+    if (c.error && !holds(Transient::Descriptor{})) return errorCells(errorNumber(*c.error));
     if (holds(Transient::Text{})) return textCells(std::get<Transient::Text>(transient->base()).text);
     const bool heldLine = holds(Transient::Line{});
     if (c.running && !heldLine) return textCells(" Running");

@@ -35,7 +35,7 @@ void insertLine(Calculator& c, const Op& op, bool userMode) {
     const int bytes = programBytes(c);
     const int needed = registersFor(bytes + byteSize(op, user)) - registersFor(bytes);
     if (freeRegisters(c) < needed) {
-        c.error = errorNumber(ErrorCode::improperLineOrLabel);
+        c.error = ErrorCode::improperLineOrLabel;
         return;
     }
     const int at = currentLine(c);
@@ -52,7 +52,7 @@ bool programModeKey(Calculator& c, const Op& op) {
             using O = std::decay_t<decltype(o)>;
             const int count = lineCount(c);
             if constexpr (std::is_same_v<O, Op::GotoLine>) {
-                if (o.line < 0 || o.line > count) c.error = errorNumber(ErrorCode::improperLineOrLabel);
+                if (o.line < 0 || o.line > count) c.error = ErrorCode::improperLineOrLabel;
                 else c.pc = o.line;
             } else if constexpr (std::is_same_v<O, Op::Backspace>) {
                 // Deletes the current line; the one before it shows. At line

@@ -287,7 +287,8 @@ std::optional<std::string> findDamage(const Calculator& c) {
         if (c.entryKeys[i] == Key::on) return at("entryKeys", i) + ": ON is never part of a key sequence";
     }
     if (Damage d = entry(c.entry)) return d;
-    if (c.error && !inRange(*c.error, 0, kLargestErrorNumber)) return std::string("error: no such error code");
+    if (c.error && !inRange(errorNumber(*c.error), 0, kLargestErrorNumber))
+        return std::string("error: no such error code");
     if (c.transient) {
         if (Damage d = transient(*c.transient, lastLine)) return d;
     }

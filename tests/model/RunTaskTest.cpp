@@ -159,7 +159,7 @@ TEST(RunTask, AnErrorEndsTheRunAndShowsWithoutFlashing) {
     rig.strokes("rs");
     rig.wait(0);
     EXPECT_FALSE(rig.calculator().running);
-    EXPECT_EQ(rig.calculator().error, std::optional<int>(0));
+    EXPECT_EQ(errorNumber(rig.calculator().error), std::optional<int>(0));
     EXPECT_EQ(rig.scheduler().pending(), 0u);
     EXPECT_EQ(decodeState(rig.stored.back()), rig.calculator());
 }
