@@ -2,17 +2,12 @@
 
 namespace vexor {
 
-namespace {
-
-constexpr int kImaginaryStackRegisters = 5;
-
-} // namespace
-
 void setComplexMode(Calculator& c, bool on) {
     if (isComplexMode(c) == on) return;
     // The imaginary stack lives in the pool: its five registers must be free
     // before the mode starts.
-    if (on && freeRegisters(c) < kImaginaryStackRegisters) throw Calculator::CalcError(ErrorCode::insufficientMemory);
+    if (on && freeRegisters(c) < Calculator::kImaginaryStackRegisters)
+        throw Calculator::CalcError(ErrorCode::insufficientMemory);
     c.xi = DecimalFloat::zero();
     c.yi = DecimalFloat::zero();
     c.zi = DecimalFloat::zero();

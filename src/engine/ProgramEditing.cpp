@@ -11,7 +11,7 @@ namespace vexor {
 
 namespace {
 
-constexpr int kBytesPerRegister = 7;
+constexpr int kBytesPerRegister = Calculator::kBytesPerRegister;
 
 int lineCount(const Calculator& c) noexcept { return static_cast<int>(c.program.size()); }
 
