@@ -53,10 +53,15 @@ enum class Key : std::uint8_t {
 
 inline constexpr int kKeyCount = 39;
 
-// What a key slot shows and says: its legend in legend markup (UTF-8; {x}
-// italic, <x> superscript, [x] subscript, |I| a bold letter) and its words
+// What a key slot shows and says: its legend in the face's legend markup
+// (UTF-8; "{x}" a variable, "<x>" a superscript, "[x]" a subscript, "|I|" a
+// register name) and its words
 // for screen readers (plain words, lower case, no symbols). Empty where the
 // slot is a function's (Fn.h gives its legend and words) or has no meaning.
+// Arithmetic signs are the proper characters (÷ × − +, the minus is not a
+// hyphen); the point key shows a bullet; "⁻¹" is superscript minus and
+// superscript one; "{x̄}" is x with a combining macron. Σ, PRGM, REG and
+// PREFIX are the four CLEAR functions under the bracket.
 struct KeyLabel {
     std::string_view legend;
     std::string_view words;
