@@ -4,7 +4,7 @@
 // matrix. Items per second are keystrokes recorded per second.
 
 #include "engine/Engine.h"
-#include "model/History.h"
+#include "engine/History.h"
 
 #include <benchmark/benchmark.h>
 

@@ -47,3 +47,37 @@ function(vexor_add_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()
+
+# The release build is hardened as distributions build their packages
+# (hardening-check in scripts/package-check): stack protector, fortified libc
+# calls, relocations read-only and bound at start, position-independent
+# executables, and where the compiler has them for the target, stack clash
+# and control flow protection (as dpkg-buildflags' hardening=+all). Only for Release: _FORTIFY_SOURCE needs the optimiser, and the
+# sanitizer and fuzz builds bring their own checks. A distribution's own
+# flags (dpkg-buildflags) come on top and agree with these.
+option(VEXOR_HARDENING "Harden the Release build (stack protector, _FORTIFY_SOURCE, RELRO, BIND_NOW, PIE)" ON)
+if(VEXOR_HARDENING AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT VEXOR_SANITIZE AND NOT VEXOR_BUILD_FUZZ)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(vexor_options INTERFACE -fstack-protector-strong -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
+  target_link_options(vexor_options INTERFACE LINKER:-z,relro,-z,now)
+  include(CheckCXXCompilerFlag)
+  foreach(flag -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "VEXOR_HAS${flag}" known)
+    check_cxx_compiler_flag(${flag} ${known})
+    if(${known})
+      target_compile_options(vexor_options INTERFACE ${flag})
+    endif()
+  endforeach()
+endif()
+
+# GCC 12 at -O3 reports -Wrestrict inside libstdc++ itself (std::string
+# assigned from a literal, inlined into our code): a known false positive of
+# that compiler series, whose "overlap" needs an object larger than the
+# address space. It is silenced for GCC 12 in the Release (-O3) build only;
+# other compilers, other GCC releases and the -O2 developer builds keep it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(vexor_options INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
+endif()

@@ -1,5 +1,7 @@
-// libFuzzer target for the saved-state decoder. Arbitrary bytes go to the
-// launch path (decode, integrity check, reset for launch); every document it
+// libFuzzer target for the readers of outside documents, with inputs up to
+// the 4 MiB bound (scripts/fuzz sets -max_len). Arbitrary bytes go first to
+// the program-listing reader, which must refuse them with its own error or
+// take them, and then to the launch path (decode, integrity check, reset for launch); every document it
 // accepts is then worked with a few keys derived from the input, as a user
 // would after a restart, and after each key the state must encode, decode
 // and encode again to the same bytes. A refused document is the expected
@@ -9,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Key.h"
+#include "persistence/ProgramListing.h"
 #include "persistence/Restore.h"
 #include "persistence/StateCodec.h"
 #include "persistence/StateIntegrity.h"
@@ -60,6 +63,11 @@ void stroke(Calculator& c, Key key) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    try {
+        Calculator listed;
+        importListing(listed, bytes);
+        if (const auto damage = findDamage(listed)) fail("an imported listing is unsound", *damage);
+    } catch (const ListingError&) {}
     Calculator c;
     try {
         c = restoreForLaunch(bytes);

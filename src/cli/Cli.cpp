@@ -7,11 +7,14 @@
 #include "cli/TokenHistory.h"
 #include "engine/Key.h"
 #include "persistence/DocumentFile.h"
+#include "persistence/Excerpt.h"
 #include "persistence/ProgramListing.h"
 #include "persistence/Restore.h"
 #include "persistence/StateCodec.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -29,35 +32,78 @@ std::uint64_t parseCount(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || at != end) {
-        throw UsageError("--max-steps needs a whole number, not \"" + text + "\"");
+        throw UsageError("--max-steps needs a whole number, not \"" + excerpt(text) + "\"");
     }
     return value;
 }
+
+// Standard output that could not take everything (a full disk, /dev/full, a
+// closed pipe) is an error like a failed save: the caller would otherwise
+// take an empty or cut output for the result. The system's reason is taken
+// at the write that failed, before other calls can change errno.
+class CheckedOutput {
+public:
+    explicit CheckedOutput(std::ostream& out) : out_(out) {}
+
+    template <class Text>
+    void operator<<(const Text& text) {
+        errno = 0;
+        out_ << text;
+        note();
+    }
+    std::ostream& stream() { return out_; }
+
+    // After a write straight to stream().
+    void note() {
+        if (!out_ && !failed_) {
+            failed_ = true;
+            error_ = errno;
+        }
+    }
+
+    int finish(std::ostream& err, int status) {
+        errno = 0;
+        out_.flush();
+        note();
+        if (!failed_) return status;
+        err << "vexor-cli: cannot write to standard output" << (error_ != 0 ? ": " : "")
+            << (error_ != 0 ? std::strerror(error_) : "") << "\n";
+        return kExitUsage;
+    }
+
+private:
+    std::ostream& out_;
+    bool failed_ = false;
+    int error_ = 0;
+};
 
 std::vector<std::string> readTokens(std::istream& in) {
     return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
 }
 
-// Every key's name, in key order, wrapped before the 85th column.
-std::string keyNamesText() {
-    constexpr std::size_t kWidth = 84;
-    std::string text;
-    std::string line = "Key names:";
+// Every key's name from the key table, in face order, as one paragraph of
+// lines under 80 columns (no indent: the manual page keeps it one paragraph).
+std::string keyNamesParagraph() {
+    std::string text = "Key names, row by row from the top left:";
+    std::size_t lineStart = 0;
     for (const KeyInfo& info : kKeyTable) {
-        if (line.size() + 1 + info.name.size() > kWidth) {
-            text += line + '\n';
-            line = " ";
+        if (text.size() - lineStart + 1 + info.name.size() > 79) {
+            text += '\n';
+            lineStart = text.size();
+        } else {
+            text += ' ';
         }
-        line += ' ';
-        line += info.name;
+        text += info.name;
     }
-    return text + line + '\n';
+    return text + '\n';
 }
 
 } // namespace
 
 std::string usageText() {
-    return "Usage: vexor-cli [--state FILE] [--save FILE] [--json] [--trace] [--max-steps N] [TOKEN ...]\n"
+    // One line: help2man reads the synopsis from the usage line alone.
+    return "Usage: vexor-cli [--state FILE] [--save FILE] [--import-program FILE] [--export-program FILE] [--json] "
+           "[--trace] [--max-steps N] [TOKEN ...]\n"
            "\n"
            "Runs keystrokes on the calculator without a window and prints the display.\n"
            "\n"
@@ -72,7 +118,10 @@ std::string usageText() {
            "               with its up, including the program run it started)\n"
            "  redo         put back the keystroke the last undo took back; any new keystroke\n"
            "               forgets what could be redone (at least " +
-           std::to_string(History::kDefaultLevels) + " levels; not saved)\n" + keyNamesText() +
+           std::to_string(History::kDefaultLevels) +
+           " levels; not saved)\n"
+           "\n" +
+           keyNamesParagraph() +
            "\n"
            "After every key-up a running program is run to its end, with no pauses.\n"
            "\n"
@@ -105,8 +154,9 @@ std::string usageText() {
            "\".\" for a lit point) and the lit annunciators (USER f g RAD GRAD C PRGM).\n"
            "\n"
            "Exit status: 0 done; 2 bad arguments, unknown token, unreadable state file,\n"
-           "refused program listing, or failed save or export (nothing is run or saved\n"
-           "when the input is refused); 3 a program reached --max-steps.\n";
+           "refused program listing, or failed save, export or write of standard output\n"
+           "(nothing is run or saved when the input is refused); 3 a program reached\n"
+           "--max-steps.\n";
 }
 
 Options parseOptions(std::span<const std::string> arguments) {
@@ -142,12 +192,13 @@ Options parseOptions(std::span<const std::string> arguments) {
         else if (name == "--trace") options.trace = flag();
         else if (name == "--help") options.help = flag();
         else if (name == "--version") options.version = flag();
-        else throw UsageError("unknown option " + name);
+        else throw UsageError("unknown option " + excerpt(name));
     }
     return options;
 }
 
-int runCli(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+int runCli(std::span<const std::string> arguments, std::istream& in, std::ostream& standardOutput, std::ostream& err) {
+    CheckedOutput out(standardOutput);
     Options options;
     try {
         options = parseOptions(arguments);
@@ -158,11 +209,11 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     }
     if (options.help) {
         out << usageText();
-        return kExitOk;
+        return out.finish(err, kExitOk);
     }
     if (options.version) {
-        out << "vexor-cli " << VEXOR_VERSION << "\n";
-        return kExitOk;
+        out << "vexor-cli " + std::string(VEXOR_VERSION) + "\n";
+        return out.finish(err, kExitOk);
     }
 
     std::vector<std::string> words = options.tokens;
@@ -172,7 +223,7 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     for (const std::string& word : words) {
         const auto token = parseToken(word);
         if (!token) {
-            err << "vexor-cli: unknown token \"" << word << "\"; nothing was run\n";
+            err << "vexor-cli: unknown token \"" << excerpt(word) << "\"; nothing was run\n";
             return kExitUsage;
         }
         tokens.push_back(*token);
@@ -183,10 +234,11 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
         try {
             calculator = restoreForLaunch(readDocumentFile(*options.stateFile));
         } catch (const DocumentFileError& e) {
-            err << "vexor-cli: " << e.what() << "\n";
+            err << "vexor-cli: " << e.what() << "; nothing was run\n";
             return kExitUsage;
         } catch (const StateDecodingError& e) {
-            err << "vexor-cli: " << *options.stateFile << " is not a saved calculator state: " << e.what() << "\n";
+            err << "vexor-cli: " << printable(*options.stateFile) << " is not a Vexor calculator: " << plainReason(e)
+                << "; it was left as it is and nothing was run\n";
             return kExitUsage;
         }
     }
@@ -195,10 +247,11 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
         try {
             importProgramFile(calculator, *options.importProgram);
         } catch (const DocumentFileError& e) {
-            err << "vexor-cli: " << e.what() << "\n";
+            err << "vexor-cli: " << e.what() << "; nothing was run\n";
             return kExitUsage;
         } catch (const ListingError& e) {
-            err << "vexor-cli: " << *options.importProgram << ": " << e.what() << "; nothing was run\n";
+            err << "vexor-cli: " << printable(*options.importProgram)
+                << " is not a program listing Vexor can read: " << e.what() << "; nothing was run\n";
             return kExitUsage;
         }
     }
@@ -218,7 +271,7 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
     } catch (const std::exception& e) {
         // A gap in the calculator itself, never a calculator error (those end
         // on the display).
-        out.flush();
+        out.stream().flush();
         err << "vexor-cli: internal failure: " << e.what() << "\n";
         return kExitInternal;
     }
@@ -228,21 +281,22 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
         try {
             writeDocumentFile(*options.saveFile, encodeState(calculator));
         } catch (const DocumentFileError& e) {
-            err << "vexor-cli: " << e.what() << "\n";
+            err << "vexor-cli: " << e.what() << "; the state was not saved and the file is as it was\n";
             status = kExitUsage;
         }
     }
     if (options.exportProgram) {
         try {
-            exportProgramFile(calculator, *options.exportProgram, out);
+            errno = 0;
+            exportProgramFile(calculator, *options.exportProgram, out.stream());
+            out.note();
         } catch (const DocumentFileError& e) {
-            err << "vexor-cli: " << e.what() << "\n";
+            err << "vexor-cli: " << e.what() << "; the program was not exported and the file is as it was\n";
             status = kExitUsage;
         }
     }
     if (options.exportProgram != "-") out << finalOutput(calculator, options.json);
-    out.flush();
-    return status;
+    return out.finish(err, status);
 }
 
 } // namespace vexor::cli

@@ -3,7 +3,7 @@
 #include "cli/Runner.h"
 #include "cli/Token.h"
 #include "engine/Calculator.h"
-#include "model/History.h"
+#include "engine/History.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,8 +11,9 @@
 namespace vexor::cli {
 
 // Tokens with undo and redo: the runner's keystrokes kept in a History as
-// the application keeps them. A completed keystroke is a stroke, a held
-// stroke (HELD+KEY), or a down:KEY with its up; a program it starts runs
+// the application keeps them (KeystrokeRecorder). A keystroke is a stroke, a
+// held stroke (HELD+KEY), or a down:KEY with its up, together with the keys
+// that complete its instruction (STO 1, f FIX 2); a program it starts runs
 // within it, so an undo takes back the whole run. `undo` with a key still
 // down takes that keystroke back whole and its release does nothing more;
 // `redo` with a key down does nothing. The history lives for one run of the
@@ -23,12 +24,9 @@ public:
     RunEnd apply(Calculator& calculator, const Token& token, std::uint64_t maxSteps);
 
 private:
-    void begin(const Calculator& calculator, Key key);
-    void commit();
-
     History history_;
-    Calculator before_;
-    std::optional<Keystroke> pending_;
+    KeystrokeRecorder recorder_{history_};
+    bool down_ = false; // a down:KEY waits for its up
 };
 
 } // namespace vexor::cli

@@ -136,10 +136,12 @@ std::optional<std::string> textOfX(const Calculator& c) {
     return text;
 }
 
-std::optional<DecimalFloat> readNumber(std::string_view text, bool marksSwapped) {
-    const std::optional<std::string> ascii = asciiForm(text);
-    if (!ascii) return std::nullopt;
-    std::string_view s = trimmed(*ascii);
+namespace {
+
+// readNumber on text already in its ASCII form; `fault` tells why not.
+std::optional<DecimalFloat> readAscii(std::string_view s, bool marksSwapped, NumberTextFault& fault) {
+    fault = NumberTextFault::notANumber;
+    s = trimmed(s);
 
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
@@ -186,25 +188,87 @@ std::optional<DecimalFloat> readNumber(std::string_view text, bool marksSwapped)
         digits.pop_back();
         ++exponent;
     }
-    if (digits.size() > kDigits) return std::nullopt;
+    if (digits.size() > kDigits) {
+        fault = NumberTextFault::tooManyDigits;
+        return std::nullopt;
+    }
     const std::int64_t firstDigitPower = exponent + static_cast<std::int64_t>(digits.size()) - 1;
     if (firstDigitPower > DecimalFloat::kMaxExponent || firstDigitPower < DecimalFloat::kMinExponent) {
+        fault = NumberTextFault::outOfRange;
         return std::nullopt;
     }
     return DecimalFloat::normalize(negative, std::stoull(digits), exponent).value;
 }
 
-bool enterNumber(Calculator& c, const DecimalFloat& value) {
-    if (!c.isOn || c.error || c.powerError || c.running || c.programMode || !c.entryKeys.empty() || c.wakingWithOn) {
-        return false;
+// Where the imaginary part of "a+bi" starts: the last sign that neither
+// begins the text nor follows an exponent's "e"; 0 when there is none ("bi").
+std::size_t imaginaryStart(std::string_view body) {
+    for (std::size_t i = body.size(); i-- > 1;) {
+        if (body[i] != '+' && body[i] != '-') continue;
+        std::size_t before = i;
+        while (before > 0 && body[before - 1] == ' ') --before;
+        if (before == 0) return 0;
+        if (body[before - 1] != 'e' && body[before - 1] != 'E') return i;
     }
+    return 0;
+}
+
+} // namespace
+
+std::optional<DecimalFloat> readNumber(std::string_view text, bool marksSwapped) {
+    const std::optional<std::string> ascii = asciiForm(text);
+    if (!ascii) return std::nullopt;
+    NumberTextFault fault{};
+    return readAscii(*ascii, marksSwapped, fault);
+}
+
+NumberForX readNumberForX(std::string_view text, bool marksSwapped, bool complexMode) {
+    NumberForX read;
+    const std::optional<std::string> ascii = asciiForm(text);
+    if (!ascii) return read;
+    const std::string_view s = trimmed(*ascii);
+    if (s.empty() || s.back() != 'i') {
+        read.real = readAscii(s, marksSwapped, read.fault);
+        return read;
+    }
+    const std::string_view body = s.substr(0, s.size() - 1);
+    const std::size_t split = imaginaryStart(body);
+    std::string imaginaryText(body.substr(split));
+    // A sign with blanks after it still belongs to the part.
+    if (const std::size_t sign = imaginaryText.find_first_of("+-"); sign == 0) {
+        const std::size_t digits = imaginaryText.find_first_not_of(' ', 1);
+        if (digits != std::string::npos) imaginaryText.erase(1, digits - 1);
+    }
+    const std::optional<DecimalFloat> imaginary = readAscii(imaginaryText, marksSwapped, read.fault);
+    if (!imaginary) return read;
+    std::optional<DecimalFloat> real = DecimalFloat::zero();
+    if (split > 0) {
+        real = readAscii(body.substr(0, split), marksSwapped, read.fault);
+        if (!real) return read;
+    }
+    if (!complexMode) {
+        read.fault = NumberTextFault::complexOff;
+        return read;
+    }
+    read.real = real;
+    read.imaginary = *imaginary;
+    return read;
+}
+
+bool takesANumber(const Calculator& c) noexcept {
+    return c.isOn && !c.error && !c.powerError && !c.running && !c.programMode && c.entryKeys.empty() &&
+           !c.wakingWithOn;
+}
+
+bool enterNumber(Calculator& c, const DecimalFloat& value, const DecimalFloat& imaginary) {
+    if (!takesANumber(c)) return false;
     c.transient.reset();
     c.heldAction.reset();
     c.pausing = false;
     // The number being keyed is already in X: ending its entry is all it
     // needs, and it leaves the stack lift enabled.
     c.entering = false;
-    push(c, Value(value), DecimalFloat::zero());
+    push(c, Value(value), imaginary);
     return true;
 }
 

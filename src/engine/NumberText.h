@@ -3,6 +3,7 @@
 #include "engine/Calculator.h"
 #include "numbers/DecimalFloat.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,28 @@ std::optional<std::string> textOfX(const Calculator& calculator);
 // nothing is rounded. "-0" is the one zero.
 std::optional<DecimalFloat> readNumber(std::string_view text, bool marksSwapped);
 
+// Why a text is not a number the calculator can take.
+enum class NumberTextFault : std::uint8_t {
+    notANumber,    // no number as readNumber reads them
+    tooManyDigits, // more than ten significant digits
+    outOfRange,    // the first digit's power of ten outside -99 ... 99
+    complexOff,    // a complex number while complex mode is off
+};
+
+// A number read for X: its real and imaginary parts, or why the text is
+// refused.
+struct NumberForX {
+    std::optional<DecimalFloat> real;
+    DecimalFloat imaginary = DecimalFloat::zero();
+    NumberTextFault fault = NumberTextFault::notANumber; // when `real` is empty
+};
+
+// Reads what textOfX writes, and what readNumber reads: a real number, or,
+// while complex mode is on (`complexMode`), also "a+bi", "a-bi" and "bi"
+// (each part as readNumber reads it, blanks allowed around the sign
+// between them). A real number gives a zero imaginary part.
+NumberForX readNumberForX(std::string_view text, bool marksSwapped, bool complexMode);
+
 // Puts `value` in X as if it had been keyed and its entry ended, the way a
 // recalled number arrives: a number still being keyed is ended first, then
 // the value is pushed with the stack-lift rule (its imaginary part zero).
@@ -45,6 +68,11 @@ std::optional<DecimalFloat> readNumber(std::string_view text, bool marksSwapped)
 // the calculator untouched) wherever a digit key would not start or go on
 // with a number: switched off, an error or the power-error notice shown, a
 // program running, program mode, a pending prefix, ON held.
-bool enterNumber(Calculator& calculator, const DecimalFloat& value);
+// Whether enterNumber would take a number now.
+bool takesANumber(const Calculator& calculator) noexcept;
+
+// The imaginary part goes to the imaginary stack's X.
+bool enterNumber(Calculator& calculator, const DecimalFloat& value,
+                 const DecimalFloat& imaginary = DecimalFloat::zero());
 
 } // namespace vexor

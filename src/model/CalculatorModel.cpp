@@ -15,7 +15,7 @@ Calculator restoredCalculator(std::optional<std::string_view> saved, std::option
     } catch (const StateDecodingError& e) {
         // The calculator starts as new; the application decides what becomes
         // of the refused document and tells the user.
-        refusal = e.what();
+        refusal = plainReason(e);
         return Calculator{};
     }
     // An f held aside inside a prefix belongs to that prefix: without the
@@ -61,7 +61,7 @@ void CalculatorModel::keyUp() {
     cancel(repeatTask_);
     checkOnCombination();
     vexor::releaseHeldKey(calculator_);
-    commitKeystroke();
+    recorder_.release(calculator_);
     save();
     updateRunTask();
     refreshBlinkTask();
@@ -99,12 +99,12 @@ void CalculatorModel::checkOnCombination() {
     keyTakenByOn_ = combined;
 }
 
-void CalculatorModel::replaceCalculator(Calculator calculator) {
-    cancel(releaseTask_);
-    cancel(repeatTask_);
+void CalculatorModel::replaceCalculator(Calculator calculator, Command command) {
     cancel(runTask_);
+    settleKeystroke();
     resetForLaunch(calculator);
-    calculator_ = std::move(calculator);
+    std::swap(calculator_, calculator);
+    recorder_.command(calculator, command); // the calculator as it was just before
     keyTakenByOn_.reset();
     runningShown_ = true;
     save();

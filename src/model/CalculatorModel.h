@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Calculator.h"
+#include "engine/History.h"
 #include "engine/Key.h"
 #include "engine/LCD.h"
-#include "model/History.h"
 #include "model/Scheduler.h"
 
 #include <chrono>
@@ -29,7 +29,8 @@ namespace vexor {
 // it is destroyed.
 //
 // Hooks. `store` receives the calculator after every key down, key up, run
-// end, undo and redo (never during key repeat or between run slices); it must
+// end, undo, redo, paste and replacement (never during key repeat or between
+// run slices); it must
 // not throw and must be quick: it runs on the model's thread, so it copies the
 // state and leaves encoding and the disk to another thread (StateWriter). The
 // observer is called after anything a view shows may have changed (a key
@@ -46,7 +47,12 @@ public:
     static constexpr Duration kRepeatDelay = std::chrono::milliseconds(600);
     static constexpr Duration kRepeatInterval = std::chrono::milliseconds(150);
     static constexpr int kSliceSteps = 25;
+    // Slices fall due kSlicePause apart on the clock, counted from the start
+    // of the run (or the end of a PSE pause), so that a late slice is made
+    // up by the ones after it; a run more than kCatchUpLimit behind (the
+    // machine was suspended) starts counting afresh instead of rushing.
     static constexpr Duration kSlicePause = std::chrono::milliseconds(15);
+    static constexpr Duration kCatchUpLimit = std::chrono::milliseconds(150);
     static constexpr Duration kPausePause = std::chrono::seconds(1); // PSE
     static constexpr Duration kFlashPhase = std::chrono::milliseconds(300);
     static constexpr Duration kBlinkPhase = std::chrono::milliseconds(300);
@@ -73,7 +79,8 @@ public:
     // stopped, in run mode, with no temporary display, no held-key action, no
     // ON hold and no half-keyed prefix. No document gives the new calculator.
     // A document that does not decode (StateDecodingError) gives the new
-    // calculator too, and refusal() tells why, so that the application can
+    // calculator too, and refusal() tells why in a reader's words
+    // ("it ends early, at byte 3001", see plainReason), so that the application can
     // keep the document aside and tell the user; any other exception passes.
     // Starts no task; the face calls updateBlinkTask once when it is first
     // shown.
@@ -115,15 +122,26 @@ public:
     // release it also forgets the key (and notifies the observer).
     bool isKeyTakenByOn(Key key, bool isRelease);
 
-    // The clipboard. copyText: X as other programs read it (NumberText.h),
-    // nothing for a matrix descriptor. paste: the number the text reads as,
-    // entered as if keyed and its entry ended; text that is no number the
-    // calculator can hold, or a calculator that cannot take a number now
-    // (program mode, a pending prefix, a running program, an error shown),
-    // beeps and changes nothing (false). Cancels a pending tap release and
-    // key repeat like any key; saves after a change.
+    // The clipboard. copyText: X as other programs read it (NumberText.h);
+    // nothing while X does not show a number: a matrix descriptor, an error
+    // or the power-error notice shown, switched off, program mode. paste:
+    // the number the text reads as (a+bi, a-bi or bi too in complex mode),
+    // entered as if keyed and its entry ended, one step of the history
+    // ("Paste"). Text that is no number the calculator can hold, or a
+    // calculator that cannot take a number now (program mode, a pending
+    // prefix, a running program, an error shown, switched off), beeps,
+    // changes nothing and yields why. Cancels a pending tap release and key
+    // repeat like any key; saves after a change.
+    enum class PasteRefusal : std::uint8_t {
+        notANumber,
+        tooManyDigits,
+        outOfRange,
+        complexOff,  // a complex number while complex mode is off
+        programMode, // the calculator shows program memory
+        notNow,      // switched off, an error shown, a prefix pending, a program running
+    };
     std::optional<std::string> copyText() const;
-    bool paste(std::string_view text);
+    std::optional<PasteRefusal> paste(std::string_view text);
 
     // Starts blinking when the calculator is on, flag 9 is set and no program
     // runs (a blinking display is left alone); otherwise stops it and shows
@@ -135,18 +153,21 @@ public:
     // or of the blinking display. The annunciators stay as composed.
     LCD lcd() const;
 
-    // Undo and redo, one completed keystroke at a time (a key-down and its
-    // key-up, or a tap; a program run belongs to the keystroke that started
-    // it, and a key that stops a run is part of that run). While a program
+    // Undo and redo, one step at a time: a completed keystroke (a key-down
+    // and its key-up, or a tap; a prefix such as f, g, STO, GTO or f FIX and
+    // the keys that complete its instruction are one keystroke; a program
+    // run belongs to the keystroke that started it, and a key that stops a
+    // run is part of that run), a paste, an opened calculator, an imported
+    // program. While a program
     // runs or pauses, both only stop it, as any key would, and yield false.
     // A keystroke still held or waiting for its tap release is taken back
     // whole, its held action never carried out. A restored state is saved
     // and shown like any other; false when there was nothing to do.
     bool undo();
     bool redo();
-    // The keystroke the next undo (redo) acts on; nothing when there is none.
-    std::optional<Keystroke> undoKeystroke() const;
-    std::optional<Keystroke> redoKeystroke() const;
+    // The step the next undo (redo) acts on; nothing when there is none.
+    std::optional<Step> undoStep() const;
+    std::optional<Step> redoStep() const;
 
     const Calculator& calculator() const noexcept { return calculator_; }
 
@@ -159,10 +180,15 @@ public:
     bool fullSpeed() const noexcept { return fullSpeed_; }
 
     // Puts another calculator in the place of the live one (an opened
-    // calculator file, an imported program): what was in progress ends, the
-    // new one comes back as at launch (stopped, in run mode, nothing
-    // pending), and it is saved and shown.
-    void replaceCalculator(Calculator calculator);
+    // calculator file, an imported program: `command` names the step in the
+    // history, and undo brings back the calculator as it was just before):
+    // what was in progress ends, the new one comes back as at launch
+    // (stopped, in run mode, nothing pending), and it is saved and shown.
+    // The caller refuses to replace a running program (programRuns).
+    void replaceCalculator(Calculator calculator, Command command);
+
+    // A program runs or sleeps in a PSE pause.
+    bool programRuns() const noexcept;
     std::optional<Key> keyTakenByOn() const noexcept { return keyTakenByOn_; }
     // Why the saved document given at construction was refused; nothing when
     // there was none or it was restored.
@@ -190,9 +216,10 @@ private:
     void sleep(TaskSlot slot, Duration delay, TaskBody then);
 
     void checkOnCombination();
-    bool programRuns() const noexcept;
     void beginKeystroke(Key key);
-    void commitKeystroke();
+    // Ends a keystroke in progress and clears what its release would have
+    // carried out, so that the state is a whole step.
+    void settleKeystroke();
     bool stopForHistory();
     void settleAfterRestore();
     void save();
@@ -205,6 +232,8 @@ private:
     void repeatStroke();
     void runSlice();
     void runSliceSteps();
+    // How long the run task sleeps before its next slice.
+    Duration untilNextSlice();
     void resumeAfterPause();
     void endRun();
     void blinkPhase();
@@ -224,14 +253,14 @@ private:
     Task blinkTask_;
     bool repeatWithG_ = false;
     Duration runStart_{};
+    Duration sliceDue_{}; // when the slice running now fell due
     bool runningShown_ = true;
     bool blinkShown_ = true;
     bool fullSpeed_ = false;
     std::optional<Key> keyTakenByOn_;
     HeldComputerKeys heldComputerKeys_;
     History history_;
-    Calculator before_;                  // the state before the keystroke in progress
-    std::optional<Keystroke> keystroke_; // the keystroke in progress, until its release
+    KeystrokeRecorder recorder_{history_}; // which key events make one step
 };
 
 } // namespace vexor

@@ -14,17 +14,18 @@ void CalculatorModel::beginKeystroke(Key key) {
     // A key that stops a running program is part of the run, which is
     // already in the history as the keystroke that started it.
     if (programRuns()) return;
-    // A tapped key still waiting for its release is complete now: this key's
-    // release carries out what it left.
-    commitKeystroke();
-    before_ = calculator_;
-    keystroke_ = keystrokeOf(calculator_, key);
+    recorder_.begin(calculator_, key);
 }
 
-void CalculatorModel::commitKeystroke() {
-    if (!keystroke_) return;
-    history_.record(before_, *keystroke_);
-    keystroke_.reset();
+void CalculatorModel::settleKeystroke() {
+    cancel(releaseTask_);
+    cancel(repeatTask_);
+    // A keystroke in progress becomes complete, without the temporary
+    // display or the run or step its release would have brought.
+    calculator_.transient.reset();
+    calculator_.heldAction.reset();
+    calculator_.wakingWithOn.reset();
+    recorder_.complete();
 }
 
 bool CalculatorModel::stopForHistory() {
@@ -43,14 +44,7 @@ bool CalculatorModel::stopForHistory() {
 
 bool CalculatorModel::undo() {
     if (stopForHistory()) return false;
-    cancel(releaseTask_);
-    cancel(repeatTask_);
-    // A keystroke in progress becomes complete, without the temporary
-    // display or the run or step its release would have brought.
-    calculator_.transient.reset();
-    calculator_.heldAction.reset();
-    calculator_.wakingWithOn.reset();
-    commitKeystroke();
+    settleKeystroke();
     if (!history_.undo(calculator_)) return false;
     settleAfterRestore();
     return true;
@@ -59,7 +53,7 @@ bool CalculatorModel::undo() {
 bool CalculatorModel::redo() {
     if (stopForHistory()) return false;
     // A keystroke in progress is a new keystroke: nothing is left to redo.
-    if (keystroke_) return false;
+    if (recorder_.inProgress()) return false;
     if (!history_.redo(calculator_)) return false;
     settleAfterRestore();
     return true;
@@ -73,16 +67,16 @@ void CalculatorModel::settleAfterRestore() {
     notify();
 }
 
-std::optional<Keystroke> CalculatorModel::undoKeystroke() const {
+std::optional<Step> CalculatorModel::undoStep() const {
     // A keystroke in progress is the one an undo would take back.
-    if (keystroke_) return keystroke_;
+    if (const std::optional<Keystroke>& keystroke = recorder_.inProgress()) return Step(*keystroke);
     if (history_.undoCount() == 0) return std::nullopt;
-    return history_.undoKeystroke();
+    return history_.undoStep();
 }
 
-std::optional<Keystroke> CalculatorModel::redoKeystroke() const {
-    if (keystroke_ || history_.redoCount() == 0) return std::nullopt;
-    return history_.redoKeystroke();
+std::optional<Step> CalculatorModel::redoStep() const {
+    if (recorder_.inProgress() || history_.redoCount() == 0) return std::nullopt;
+    return history_.redoStep();
 }
 
 } // namespace vexor

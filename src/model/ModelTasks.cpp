@@ -8,6 +8,8 @@
 
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 namespace vexor {
 
 void CalculatorModel::cancel(Task& task) noexcept {
@@ -85,6 +87,7 @@ void CalculatorModel::updateRunTask() {
     if (!calculator_.running) return;
     runningShown_ = true;
     runStart_ = scheduler_->now();
+    sliceDue_ = runStart_;
     start(runTask_);
     sleep(&CalculatorModel::runTask_, Duration::zero(), &CalculatorModel::runSlice);
 }
@@ -113,7 +116,20 @@ void CalculatorModel::runSlice() {
         return;
     }
     notify();
-    sleep(&CalculatorModel::runTask_, fullSpeed_ ? kFullSpeedPause : kSlicePause, &CalculatorModel::runSlice);
+    sleep(&CalculatorModel::runTask_, untilNextSlice(), &CalculatorModel::runSlice);
+}
+
+CalculatorModel::Duration CalculatorModel::untilNextSlice() {
+    const Duration now = scheduler_->now();
+    if (fullSpeed_) {
+        sliceDue_ = now + kFullSpeedPause;
+        return kFullSpeedPause;
+    }
+    // By the clock, not by the previous sleep: timer slack, a slow repaint
+    // or a busy window only shorten the next pause.
+    if (now - sliceDue_ > kCatchUpLimit) sliceDue_ = now;
+    sliceDue_ += kSlicePause;
+    return std::max(Duration::zero(), sliceDue_ - now);
 }
 
 void CalculatorModel::runSliceSteps() {
@@ -137,6 +153,7 @@ void CalculatorModel::runSliceSteps() {
 void CalculatorModel::resumeAfterPause() {
     calculator_.pausing = false;
     calculator_.running = true;
+    sliceDue_ = scheduler_->now();
     runSlice();
 }
 

@@ -1,3 +1,4 @@
+#include "persistence/Excerpt.h"
 #include "persistence/Fields.h"
 #include "persistence/Payload.h"
 #include "persistence/StateCodec.h"
@@ -8,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -47,7 +48,12 @@ struct Where {
 };
 
 [[noreturn]] void refuse(const Where& w, std::string_view problem) {
-    throw StateDecodingError(w.path() + ": " + std::string(problem));
+    throw StateDecodingError(DocumentDamage::wrongForm, w.path() + ": " + std::string(problem));
+}
+
+[[noreturn]] void refuseUnknown(const Where& w, const std::string& key) {
+    const std::string path = w.parent ? w.path() + "." : std::string();
+    throw StateDecodingError(DocumentDamage::unknownMember, path + "\"" + excerpt(key) + "\": unknown member");
 }
 
 void requireObject(const json& j, const Where& w) {
@@ -110,7 +116,7 @@ template <CaselessEnum E>
 void read(const json& j, const Where& w, E& out) {
     if (!j.is_string()) refuse(w, "expected a case name");
     const auto named = caseNamed<E>(j.get_ref<const json::string_t&>());
-    if (!named) refuse(w, "unknown case name \"" + j.get_ref<const json::string_t&>() + "\"");
+    if (!named) refuse(w, "unknown case name \"" + excerpt(j.get_ref<const json::string_t&>()) + "\"");
     out = *named;
 }
 
@@ -166,8 +172,18 @@ void field(const json& object, const Where& w, std::string_view key, std::option
     out = std::move(value);
 }
 
+// Refuses the first key of `object` that is not among `known`.
+template <class Keys>
+void refuseOtherKeys(const json& object, const Where& w, const Keys& known) {
+    for (const auto& [key, value] : object.items()) {
+        bool listed = false;
+        for (std::string_view k : known) listed = listed || k == key;
+        if (!listed) refuseUnknown(w, key);
+    }
+}
+
 template <class Case>
-void readPayload(const json& payload, const Where& w, Case& c) {
+void readPayloadFields(const json& payload, const Where& w, Case& c) {
     constexpr std::size_t count = kPayloadCount<Case>;
     if constexpr (count == 1) {
         auto& [a] = c;
@@ -188,6 +204,16 @@ void readPayload(const json& payload, const Where& w, Case& c) {
         field(payload, w, kPayloadKeys[2], d);
         field(payload, w, kPayloadKeys[3], e);
     }
+}
+
+// The payload's operands, and no key beyond them.
+template <class Case>
+void readPayload(const json& payload, const Where& w, Case& c) {
+    readPayloadFields(payload, w, c);
+    constexpr std::size_t count = kPayloadCount<Case>;
+    std::size_t present = 0;
+    for (std::size_t i = 0; i < count; ++i) present += payload.contains(kPayloadKeys[i]) ? 1 : 0;
+    if (present != payload.size()) refuseOtherKeys(payload, w, std::span(kPayloadKeys.data(), count));
 }
 
 template <class Enum, std::size_t I>
@@ -215,63 +241,129 @@ void read(const json& j, const Where& w, Enum& out) {
     if (j.size() != 1) refuse(w, "Invalid number of keys found, expected one.");
     const auto only = j.begin();
     const auto index = caseIndex(names, only.key());
-    if (!index) refuse(w, "unknown case name \"" + only.key() + "\"");
+    if (!index) refuse(w, "unknown case name \"" + excerpt(only.key()) + "\"");
     const Where here = w.at(names[*index]);
     requireObject(only.value(), here);
     out = readCaseAt<Enum>(*index, only.value(), here, std::make_index_sequence<caseCount>{});
 }
 
-// A record: an object with every required row's key; unknown keys are
-// passed over.
+// A record: an object with every required row's key and no other key.
 template <SavedRecord Record>
 void read(const json& j, const Where& w, Record& out) {
     requireObject(j, w);
-    forEachField<Record>([&](const auto& row) { field(j, w, row.key, out.*row.member); });
+    std::size_t present = 0;
+    forEachField<Record>([&](const auto& row) {
+        present += j.contains(row.key) ? 1 : 0;
+        field(j, w, row.key, out.*row.member);
+    });
+    if (present != j.size()) {
+        for (const auto& item : j.items()) {
+            const std::string& key = item.key();
+            bool known = false;
+            forEachField<Record>([&](const auto& row) { known = known || row.key == key; });
+            if (!known) refuseUnknown(w, key);
+        }
+    }
 }
 
-// Refuses an object that names a key twice while the document is parsed:
-// the calculator writes every key once, and a reader that kept the last of
-// two values (as the JSON library would) could take a document that says
-// two things about one field. Keeps one set of seen keys per open object and
-// the path to it for the message.
-class DuplicateKeyCheck {
+// Builds the document while the parser reads it, in time linear in its size:
+// refuses an object that names a key twice (the calculator writes every key
+// once, and a reader that kept the last of two values could take a document
+// that says two things about one field) and nesting deeper than any saved
+// calculator. The parser itself keeps no stack of its own per level beyond a
+// bit, and the library's DOM builders are not used: the one with a callback
+// looks through the whole parent container at the end of every object.
+class BoundedBuilder {
 public:
-    bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
-        switch (event) {
-        case json::parse_event_t::object_start:
-        case json::parse_event_t::array_start:
-            open_.push_back(Container{event == json::parse_event_t::array_start, 0, {}, {}});
-            break;
-        case json::parse_event_t::key: {
-            Container& object = open_.back();
-            std::string key = parsed.get<std::string>();
-            if (!object.keys.insert(key).second) {
-                const std::string where = path();
-                throw StateDecodingError((where.empty() ? key : where + "." + key) + ": duplicated key");
-            }
-            object.key = std::move(key);
-            break;
+    explicit BoundedBuilder(std::string_view text) : text_(text) {}
+
+    bool null() { return put(json(nullptr)); }
+    bool boolean(bool b) { return put(json(b)); }
+    bool number_integer(json::number_integer_t n) { return put(json(n)); }
+    bool number_unsigned(json::number_unsigned_t n) { return put(json(n)); }
+    bool number_float(json::number_float_t n, const json::string_t&) { return put(json(n)); }
+    bool string(json::string_t& s) { return put(json(std::move(s))); }
+    bool binary(json::binary_t& b) { return put(json::binary(std::move(b))); }
+    bool start_object(std::size_t) { return open(json::object()); }
+    bool start_array(std::size_t) { return open(json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(json::string_t& k) {
+        Open& object = open_.back();
+        if (object.value->contains(k)) {
+            const std::string where = path();
+            error_.emplace(DocumentDamage::duplicatedKey,
+                           (where.empty() ? "" : where + ".") + excerpt(k) + ": duplicated key");
+            return false;
         }
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end:
-            open_.pop_back();
-            endOfValue();
-            break;
-        case json::parse_event_t::value: endOfValue(); break;
+        object.key = std::move(k);
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string& /*token*/, const nlohmann::detail::exception& e) {
+        // The library's text is for the log only; the refusal says in the
+        // calculator's terms what is wrong, and where.
+        const std::string at = std::to_string(position);
+        if (done_) {
+            error_.emplace(DocumentDamage::textAfterward, "not a JSON document: more text after it, at byte " + at,
+                           position, e.what());
+        } else if (position > text_.size()) {
+            error_.emplace(DocumentDamage::endsEarly, "not a JSON document: it ends early, at byte " + at, position,
+                           e.what());
+        } else {
+            error_.emplace(DocumentDamage::notJson, "not a JSON document: unreadable at byte " + at, position,
+                           e.what());
         }
+        return false;
+    }
+
+    json take() { return std::move(root_); }
+    const std::optional<StateDecodingError>& error() const { return error_; }
+
+private:
+    struct Open {
+        json* value;
+        std::string key; // the key being read in an object
+    };
+
+    // Where a finished value goes: the document itself, the end of the open
+    // array, or the open object under the key just read. Pointers to open
+    // containers stay valid: only the innermost one grows.
+    json* place(json value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Open& parent = open_.back();
+        if (parent.value->is_array()) {
+            auto& elements = parent.value->get_ref<json::array_t&>();
+            elements.push_back(std::move(value));
+            return &elements.back();
+        }
+        auto& members = parent.value->get_ref<json::object_t&>();
+        return &members.emplace(parent.key, std::move(value)).first->second;
+    }
+
+    bool put(json value) {
+        place(std::move(value));
+        done_ = open_.empty();
         return true;
     }
 
-private:
-    struct Container {
-        bool isArray;
-        std::size_t count; // values read so far in an array
-        std::string key;   // the key being read in an object
-        std::set<std::string, std::less<>> keys;
-    };
+    bool open(json container) {
+        if (open_.size() >= kMaxDocumentDepth) {
+            error_.emplace(DocumentDamage::tooDeep,
+                           "document: nested more than " + std::to_string(kMaxDocumentDepth) + " levels deep");
+            return false;
+        }
+        json* at = place(std::move(container));
+        open_.push_back(Open{at, {}});
+        return true;
+    }
 
-    void endOfValue() {
-        if (!open_.empty() && open_.back().isArray) ++open_.back().count;
+    bool close() {
+        open_.pop_back();
+        done_ = open_.empty();
+        return true;
     }
 
     // The place of the innermost open object as decoding errors name it
@@ -279,14 +371,18 @@ private:
     std::string path() const {
         std::string text;
         for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
-            const Container& c = open_[i];
-            if (c.isArray) text += "[" + std::to_string(c.count) + "]";
+            const Open& c = open_[i];
+            if (c.value->is_array()) text += "[" + std::to_string(c.value->size() - 1) + "]";
             else text += (text.empty() ? "" : ".") + c.key;
         }
         return text;
     }
 
-    std::vector<Container> open_;
+    std::string_view text_;
+    json root_;
+    std::vector<Open> open_;
+    bool done_ = false;
+    std::optional<StateDecodingError> error_;
 };
 
 json parse(std::string_view document) {
@@ -295,13 +391,31 @@ json parse(std::string_view document) {
     // text, so it is refused wherever it stands. Any other byte after the
     // document but white space is refused by the parser itself.
     if (const std::size_t nul = document.find('\0'); nul != std::string_view::npos) {
-        throw StateDecodingError("not a JSON document: a NUL byte at offset " + std::to_string(nul));
+        throw StateDecodingError(DocumentDamage::nulByte,
+                                 "not a JSON document: a NUL byte at byte " + std::to_string(nul + 1), nul + 1);
     }
-    try {
-        return json::parse(document.begin(), document.end(), DuplicateKeyCheck{});
-    } catch (const json::exception& e) {
-        throw StateDecodingError(std::string("not a JSON document: ") + e.what());
+    BoundedBuilder builder(document);
+    const bool parsed = json::sax_parse(document.begin(), document.end(), &builder);
+    if (builder.error()) throw *builder.error();
+    if (!parsed) throw StateDecodingError(DocumentDamage::notJson, "not a JSON document");
+    return builder.take();
+}
+
+// Reads and removes the version member: a later version's document is
+// refused before anything else in it is looked at.
+void takeVersion(json& document) {
+    if (!document.is_object()) return;
+    const auto found = document.find(kVersionKey);
+    if (found == document.end()) return;
+    std::int64_t version = 0;
+    read(*found, Where{}.at(kVersionKey), version);
+    if (version > kDocumentVersion) {
+        throw StateDecodingError(DocumentDamage::newerVersion, "version: format " + std::to_string(version) +
+                                                                   ", newer than this version reads (" +
+                                                                   std::to_string(kDocumentVersion) + ")");
     }
+    if (version < 1) refuse(Where{}.at(kVersionKey), "out of range");
+    document.erase(found);
 }
 
 } // namespace
@@ -314,11 +428,12 @@ Op decodeOp(std::string_view document) {
 }
 
 Calculator decodeState(std::string_view document) {
-    const json parsed = parse(document);
+    json parsed = parse(document);
+    takeVersion(parsed);
     Calculator calculator;
     read(parsed, Where{}, calculator);
     if (const std::optional<std::string> damage = findDamage(calculator)) {
-        throw StateDecodingError(*damage);
+        throw StateDecodingError(DocumentDamage::impossibleState, *damage);
     }
     return calculator;
 }

@@ -1,13 +1,18 @@
 #include "persistence/DocumentFile.h"
 
+#include "persistence/Excerpt.h"
+
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -17,7 +22,7 @@ namespace vexor {
 namespace {
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
-    throw DocumentFileError(what + " " + path + ": " + std::strerror(error));
+    throw DocumentFileError(what + " " + printable(path) + ": " + std::strerror(error));
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -79,6 +84,43 @@ std::string randomSuffix() {
     return suffix;
 }
 
+// A temporary at least this old belongs to no save in progress: a save
+// holds its temporary for the time of one write and sync of a small file.
+constexpr std::time_t kStaleAge = 60; // seconds
+
+// The name of this process's next temporary: the prefix, the process id (so
+// that a later save can tell whether the writer still runs), and a random
+// part that keeps concurrent saves of one process apart.
+std::string temporaryName(const std::string& prefix) {
+    return prefix + std::to_string(::getpid()) + "-" + randomSuffix();
+}
+
+// The process id in a temporary's name, or 0 for a name without one (written
+// before names carried it).
+pid_t writerOf(std::string_view rest) {
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > 9) return 0;
+    pid_t pid = 0;
+    for (char c : rest.substr(0, dash)) {
+        if (c < '0' || c > '9') return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// Whether the temporary `name` is left over from a save that no longer
+// runs: it is older than any save takes, or the process named in it has
+// ended. A temporary of a live writer (another thread, another process on
+// the same file) is kept, since that writer is about to rename it.
+bool isStale(int folder, const char* name, std::string_view rest) {
+    struct stat status {};
+    if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (std::time(nullptr) - status.st_mtime >= kStaleAge) return true;
+    const pid_t writer = writerOf(rest);
+    if (writer <= 0 || writer == ::getpid()) return false;
+    return ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
 void removeStaleTemporaries(int folder, const std::string& prefix) {
     const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -90,7 +132,8 @@ void removeStaleTemporaries(int folder, const std::string& prefix) {
     // Removal is best effort: a temporary that cannot be removed does no harm
     // to the document, and this save must not fail because of it.
     while (const dirent* entry = ::readdir(listing)) {
-        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) {
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0) continue;
+        if (isStale(folder, entry->d_name, std::string_view(entry->d_name).substr(prefix.size()))) {
             ::unlinkat(folder, entry->d_name, 0);
         }
     }
@@ -144,10 +187,10 @@ std::optional<std::string> readDocumentFile(const std::string& path, std::size_t
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0) fail("cannot examine", path, errno);
     if (!S_ISREG(status.st_mode)) {
-        throw DocumentFileError(path + " is " + kindOf(status.st_mode) + ", not a saved document");
+        throw DocumentFileError(printable(path) + " is " + kindOf(status.st_mode) + ", not a saved document");
     }
     const auto tooLarge = [&] {
-        throw DocumentFileError(path + " is larger than the " + std::string(kDocumentSizeLimitText) +
+        throw DocumentFileError(printable(path) + " is larger than the " + std::string(kDocumentSizeLimitText) +
                                 " a saved document may have");
     };
     if (static_cast<std::uint64_t>(status.st_size) > limit) tooLarge();
@@ -197,7 +240,7 @@ void writeDocumentFile(const std::string& path, std::string_view bytes) {
     struct stat status {};
     if (::stat(target.c_str(), &status) == 0) {
         if (!S_ISREG(status.st_mode)) {
-            throw DocumentFileError(target + " is " + kindOf(status.st_mode) + ", not a saved document");
+            throw DocumentFileError(printable(target) + " is " + kindOf(status.st_mode) + ", not a saved document");
         }
         keptMode = status.st_mode & 07777;
     } else if (errno != ENOENT) {
@@ -238,7 +281,7 @@ void writeDocumentFile(const std::string& path, std::string_view bytes) {
         Descriptor file(unnamedFd);
         fill(file.get());
         for (int attempt = 0; attempt < 100; ++attempt) {
-            temporary = prefix + randomSuffix();
+            temporary = temporaryName(prefix);
             if (linkUnnamed(file.get(), folder.get(), temporary)) {
                 cleanup.armed = true;
                 written = true;
@@ -251,7 +294,7 @@ void writeDocumentFile(const std::string& path, std::string_view bytes) {
     // Otherwise a named temporary; a kill before the rename leaves it for
     // the next save to remove.
     for (int attempt = 0; !written && attempt < 100; ++attempt) {
-        temporary = prefix + randomSuffix();
+        temporary = temporaryName(prefix);
         const int fd = ::openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (fd < 0) {
             if (errno == EEXIST) continue;

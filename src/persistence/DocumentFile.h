@@ -59,8 +59,11 @@ std::optional<std::string> readDocumentFile(const std::string& path, std::size_t
 // A symbolic link at `path` is followed: its target is replaced and the link
 // stays. An existing file keeps its permission bits; a new file gets 0666
 // less the umask. An existing target that is not a regular file is refused.
-// A named temporary left behind by a process killed mid-save (".NAME.tmp-*"
-// beside the target) is removed by the next save of the same file.
+// A named temporary left behind by a process killed mid-save
+// (".NAME.tmp-PID-RANDOM" beside the target) is removed by the next save of
+// the same file once it is a minute old or its process has ended; a
+// temporary of a save still running (another thread, another process) is
+// left to its writer.
 //
 // On failure the target is untouched, this save's temporary file is removed,
 // and DocumentFileError is thrown.

@@ -126,7 +126,14 @@ ordered_json encode(const Record& value) {
 } // namespace
 
 std::string encodeState(const Calculator& calculator) {
-    return encode(calculator).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    ordered_json document = record();
+    put(document, kVersionKey, kDocumentVersion);
+    auto& members = document.get_ref<ordered_json::object_t&>();
+    ordered_json body = encode(calculator);
+    for (auto& [key, value] : body.get_ref<ordered_json::object_t&>()) {
+        members.emplace_back(key, std::move(value));
+    }
+    return document.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 std::string encodeOp(const Op& op) { return encode(op).dump(); }

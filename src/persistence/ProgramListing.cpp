@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/Listing.h"
 #include "engine/OpRanges.h"
+#include "persistence/Excerpt.h"
+#include "persistence/StateIntegrity.h"
 
 #include <algorithm>
 #include <array>
@@ -272,7 +274,7 @@ void checkHeader(std::string_view line, int textLine) {
     const std::string_view rest = trimmed(line.substr(prefix.size()));
     const std::string_view version = kListingHeader.substr(kListingHeader.rfind(' ') + 1);
     if (rest != version) {
-        throw ListingError(textLine, "this is a program listing of format \"" + std::string(rest) +
+        throw ListingError(textLine, "this is a program listing of format \"" + excerpt(rest) +
                                          "\"; this version reads format " + std::string(version));
     }
 }
@@ -317,7 +319,7 @@ Calculator::Instruction readProgramLine(std::string_view line, int textLine, int
         if (decoded.outcome == Decoded::Outcome::invalid) fail("the keys " + joined(codes) + " are no instruction");
         if (decoded.outcome == Decoded::Outcome::complete) op = decoded.op;
     }
-    if (codes.empty()) fail("no key codes where a program line belongs: \"" + std::string(trimmed(line)) + "\"");
+    if (codes.empty()) fail("no key codes where a program line belongs: \"" + excerpt(trimmed(line)) + "\"");
     if (!op) fail("the keys " + joined(codes) + " are not a whole instruction");
     if (!isProgrammable(*op)) fail("the keys " + joined(codes) + " are never stored as a program line");
     const std::string listed = codesText(listing(*op));
@@ -331,8 +333,7 @@ Calculator::Instruction readProgramLine(std::string_view line, int textLine, int
         const std::string_view given = trimmed(line.substr(all[at - 1].end));
         const std::string own = mnemonic(*op);
         if (comparable(given) != comparable(own)) {
-            fail("the mnemonic \"" + std::string(given) + "\" does not match the keys " + listed + ", which are " +
-                 own);
+            fail("the mnemonic \"" + excerpt(given) + "\" does not match the keys " + listed + ", which are " + own);
         }
     }
     return {*op, user};
@@ -359,6 +360,13 @@ std::vector<ReadLine> readLines(std::string_view text) {
             continue;
         }
         const int number = static_cast<int>(result.size()) + 1;
+        // Three digits number every line program memory can hold; a longer
+        // listing is refused before its numbers wrap around.
+        if (number > 999) {
+            throw ListingError(textLine, "there is no program line " + std::to_string(number) +
+                                             ": program memory holds at most " + std::to_string(kMaxProgramLines) +
+                                             " lines");
+        }
         result.push_back({readProgramLine(content, textLine, number), textLine});
     }
     return result;

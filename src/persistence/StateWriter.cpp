@@ -4,7 +4,6 @@
 #include "persistence/StateCodec.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -70,30 +69,43 @@ void StateWriter::run() {
 }
 
 void StateWriter::writeTaken() {
-    std::string document;
-    try {
-        document = encodeState(takenState_);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "vexor: the calculator state could not be encoded: %s\n", e.what());
-        std::abort();
-    }
-    if (document == lastWritten_) return;
-
     std::optional<std::string> failure;
     try {
+        std::string document = encodeState(takenState_);
+        if (document == lastWritten_) return;
         write_(path_, document);
-    } catch (const DocumentFileError& e) {
-        failure = e.what();
-    }
-    if (!failure) {
         lastWritten_ = std::move(document);
         std::lock_guard lock(mutex_);
         ++written_;
+    } catch (const DocumentFileError& e) {
+        failure = e.what();
+    } catch (...) {
+        // Anything else (memory, a fault in the encoder) is a failed save
+        // too: the thread goes on, and the next state is tried afresh. The
+        // library's words go to the log, not to the person.
+        failure = "an unexpected fault stopped the save";
+        logUnexpected();
     }
     const bool failing = failure.has_value();
     if (failing != failing_) {
         failing_ = failing;
-        if (report_) report_(failure);
+        if (report_) {
+            try {
+                report_(failure);
+            } catch (...) {
+                logUnexpected(); // the report is lost, the writer keeps running
+            }
+        }
+    }
+}
+
+void StateWriter::logUnexpected() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vexor: saving the calculator failed: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "vexor: saving the calculator failed: an unknown exception\n");
     }
 }
 

@@ -30,9 +30,9 @@ namespace vexor {
 // A failed document is not remembered as written, so the next handover
 // retries it even when unchanged.
 //
-// The encoder never fails; if it ever does, that is a programming error, and
-// the writer aborts the process with the reason rather than stop saving
-// without a word.
+// Nothing thrown on the writer's thread ends the process: a fault other than
+// the file's (memory, a fault in the encoder) is reported like a failed save,
+// with its details on stderr, and the writer goes on with the next state.
 class StateWriter {
 public:
     using Report = std::function<void(const std::optional<std::string>& failure)>;
@@ -64,6 +64,8 @@ public:
 private:
     void run();
     void writeTaken();
+    // Logs the exception being handled.
+    static void logUnexpected() noexcept;
 
     const std::string path_;
     const Report report_;

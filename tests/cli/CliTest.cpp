@@ -139,7 +139,10 @@ TEST(Cli, UndecodableStateFileIsLeftUntouched) {
     const Result r = run("--state " + path + " --save " + path + " d1");
     EXPECT_EQ(r.status, kExitUsage);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "vexor-cli: " + path + " is not a saved calculator state: y: missing\n");
+    EXPECT_EQ(r.err,
+              "vexor-cli: " + path +
+                  " is not a Vexor calculator: a part is missing or has the wrong form (y: missing); it was left "
+                  "as it is and nothing was run\n");
     EXPECT_EQ(test::readWholeFile(path), damaged);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"state.json"});
 }
@@ -181,6 +184,27 @@ TEST(Cli, HelpAndVersion) {
     const Result version = run("--version");
     EXPECT_EQ(version.status, kExitOk);
     EXPECT_EQ(version.out.rfind("vexor-cli ", 0), 0u);
+}
+
+// A stream that takes nothing, as standard output on a full disk.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(Cli, OutputThatCannotBeWrittenExitsTwoWithOneLine) {
+    for (const char* arguments : {"d1 enter d2", "--help", "--trace d1"}) {
+        SCOPED_TRACE(arguments);
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::istringstream in;
+        std::ostringstream err;
+        std::vector<std::string> words;
+        std::istringstream split(arguments);
+        for (std::string word; split >> word;) words.push_back(word);
+        EXPECT_EQ(cli::runCli(words, in, out, err), cli::kExitUsage);
+        EXPECT_EQ(err.str(), "vexor-cli: cannot write to standard output\n");
+    }
 }
 
 } // namespace

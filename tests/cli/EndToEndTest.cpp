@@ -31,9 +31,11 @@ Process runBinary(const std::string& arguments, const std::string& input = "") {
 TEST(EndToEnd, Help) {
     const Process p = runBinary("--help");
     EXPECT_EQ(p.status, 0);
-    EXPECT_EQ(p.out.rfind(
-                  "Usage: vexor-cli [--state FILE] [--save FILE] [--json] [--trace] [--max-steps N] [TOKEN ...]\n", 0),
-              0u);
+    EXPECT_EQ(
+        p.out.rfind("Usage: vexor-cli [--state FILE] [--save FILE] [--import-program FILE] [--export-program FILE] "
+                    "[--json] [--trace] [--max-steps N] [TOKEN ...]\n",
+                    0),
+        0u);
     EXPECT_EQ(p.err, "");
 }
 
@@ -83,7 +85,9 @@ TEST(EndToEnd, BadStateFileIsRefusedAndKept) {
     const Process p = runBinary("--state '" + path + "' --save '" + path + "' d1");
     EXPECT_EQ(p.status, 2);
     EXPECT_EQ(p.out, "");
-    EXPECT_NE(p.err.find("is not a saved calculator state"), std::string::npos) << p.err;
+    EXPECT_EQ(p.err, "vexor-cli: " + path +
+                         " is not a Vexor calculator: it ends early, at byte 12; it was left as it "
+                         "is and nothing was run\n");
     EXPECT_EQ(test::readWholeFile(path), "{\"x\": [1, 2");
 }
 
@@ -103,6 +107,46 @@ TEST(EndToEnd, StepBound) {
     EXPECT_EQ(p.status, 3);
     EXPECT_EQ(p.out, " 0.0000     \n\n");
 }
+
+// Output that cannot be written (here /dev/full, as a full disk) is an error
+// with one line on stderr, never a silent success with an empty file.
+struct UnwritableOutputRow {
+    const char* name;
+    std::string arguments;
+    std::string err;
+    const char* output = "/dev/full"; // where standard output goes
+};
+
+class UnwritableOutput : public ::testing::TestWithParam<UnwritableOutputRow> {};
+
+TEST_P(UnwritableOutput, ExitsTwoWithOneLine) {
+    test::ScratchFolder dir;
+    const std::string command = std::string("'") + VEXOR_CLI_PATH + "' " + GetParam().arguments + " </dev/null >" +
+                                GetParam().output + " 2>'" + dir.file("err") + "'";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    EXPECT_EQ(test::readWholeFile(dir.file("err")), GetParam().err);
+}
+
+const std::string kFullOutput = "vexor-cli: cannot write to standard output: No space left on device\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, UnwritableOutput,
+    ::testing::Values(
+        UnwritableOutputRow{"Display", "d1 enter d2", kFullOutput},
+        UnwritableOutputRow{"JsonWithTrace", "--json --trace d1 enter d2", kFullOutput},
+        UnwritableOutputRow{"ListingToStandardOutput", "--export-program - d1", kFullOutput},
+        UnwritableOutputRow{"Help", "--help", kFullOutput}, UnwritableOutputRow{"Version", "--version", kFullOutput},
+        UnwritableOutputRow{"ExportedFile", "--export-program /dev/full d1",
+                            "vexor-cli: /dev/full is a character device, not a saved document; the program was not "
+                            "exported and the file is as it was\n",
+                            "/dev/null"},
+        UnwritableOutputRow{"SavedFile", "--save /dev/full d1",
+                            "vexor-cli: /dev/full is a character device, not a saved document; the state was not saved "
+                            "and the file is as it was\n",
+                            "/dev/null"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vexor

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <functional>
 #include <sstream>
@@ -106,10 +110,21 @@ TEST(SaveOption, WritesThroughALinkToItsTarget) {
     EXPECT_EQ(entries, (std::vector<std::string>{"real", "state.json"}));
 }
 
+// Temporaries of saves that no longer run: one named with a process that
+// has ended, and one from before names carried the process, two minutes old.
 TEST(SaveOption, RemovesATemporaryLeftByAKilledSave) {
     test::ScratchFolder dir;
     const std::string path = dir.file("state.json");
-    test::writeWholeFile(dir.file(".state.json.tmp-abcdefghij"), "half a docu");
+    const pid_t killed = ::fork();
+    if (killed == 0) ::_exit(0);
+    ASSERT_GT(killed, 0);
+    ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
+    test::writeWholeFile(dir.file(".state.json.tmp-" + std::to_string(killed) + "-abcdefghij"), "half a docu");
+    const std::string old = dir.file(".state.json.tmp-abcdefghij");
+    test::writeWholeFile(old, "half a docu");
+    const timespec then{std::time(nullptr) - 120, 0};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(::utimensat(AT_FDCWD, old.c_str(), times, 0), 0);
     ASSERT_EQ(run({"--save", path, "d7"}).status, kExitOk);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"state.json"});
 }

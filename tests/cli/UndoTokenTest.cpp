@@ -50,13 +50,15 @@ TEST_P(UndoTokens, EndInTheStateOfTheKeystrokesLeftStanding) {
 const Equivalence kRows[] = {
     {"UndoTheLastKey", "d2 enter d3 add undo", "d2 enter d3", true},
     {"UndoTwiceRedoOnce", "d2 enter d3 add undo undo redo", "d2 enter d3", true},
-    {"StoreTakenBack", "d5 sto d1 d7 sto d1 undo undo", "d5 sto d1 d7", true},
+    // STO 1 is one keystroke: the undo takes back its STO too.
+    {"StoreTakenBack", "d5 sto d1 d7 sto d1 undo undo", "d5 sto d1", true},
+    {"APendingPrefixIsTakenBackAlone", "d5 sto undo d7", "d5 d7", true},
     {"RedoAfterANewKeyDoesNothing", "d4 undo d6 redo", "d6", true},
     {"UndoAtTheStartDoesNothing", "undo d8 redo", "d8", false},
     {"AKeyStillDownIsTakenBackWhole", "d1 down:d5 undo up", "d1", true},
     {"AHeldStrokeIsOneKeystroke", "d7 sto d2 on on+subtract undo", "d7 sto d2 on", true},
     {"ARunIsOneStep", "shiftG rs shiftF sst sqrt d1 d2 shiftG gsb shiftG rs d3 gsb sqrt undo",
-     "shiftG rs shiftF sst sqrt d1 d2 shiftG gsb shiftG rs d3 gsb", true},
+     "shiftG rs shiftF sst sqrt d1 d2 shiftG gsb shiftG rs d3", true},
     {"ARunRedone", "shiftG rs shiftF sst sqrt d1 d2 shiftG gsb shiftG rs d3 gsb sqrt undo redo",
      "shiftG rs shiftF sst sqrt d1 d2 shiftG gsb shiftG rs d3 gsb sqrt", false},
     {"ProgramLineTakenBack", "shiftG rs d1 d2 undo shiftG rs", "shiftG rs d1 shiftG rs", true},

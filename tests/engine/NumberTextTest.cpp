@@ -140,6 +140,56 @@ TEST(TextOfX, ComplexModeWritesBothParts) {
     EXPECT_EQ(textOfX(c), std::nullopt);
 }
 
+// Text for X: the real forms, the complex forms in complex mode, and why
+// text is refused.
+struct ForXRow {
+    std::string name;
+    std::string text;
+    bool complexMode;
+    std::optional<DecimalFloat> real;
+    DecimalFloat imaginary;
+    NumberTextFault fault; // when `real` is empty
+};
+
+class ReadNumberForX : public testing::TestWithParam<ForXRow> {};
+
+TEST_P(ReadNumberForX, ReadsBothPartsOrSaysWhy) {
+    const ForXRow& row = GetParam();
+    const NumberForX read = readNumberForX(row.text, false, row.complexMode);
+    EXPECT_EQ(read.real, row.real);
+    if (row.real) {
+        EXPECT_EQ(read.imaginary, row.imaginary);
+    } else {
+        EXPECT_EQ(read.fault, row.fault);
+    }
+}
+
+const DecimalFloat kZero = DecimalFloat::zero();
+constexpr auto kNone = NumberTextFault::notANumber;
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ReadNumberForX,
+    testing::Values(
+        ForXRow{"Real", "42", false, number(false, 4200000000, 1), kZero, kNone},
+        ForXRow{"RealInComplexMode", "-2.5", true, number(true, 2500000000, 0), kZero, kNone},
+        ForXRow{"Sum", "3+4i", true, number(false, 3000000000, 0), number(false, 4000000000, 0), kNone},
+        ForXRow{"Difference", "3-4i", true, number(false, 3000000000, 0), number(true, 4000000000, 0), kNone},
+        ForXRow{"Imaginary", "4i", true, kZero, number(false, 4000000000, 0), kNone},
+        ForXRow{"NegativeImaginary", "-0.5i", true, kZero, number(true, 5000000000, -1), kNone},
+        ForXRow{"Exponents", "-1.25e-8-3e-7i", true, number(true, 1250000000, -8), number(true, 3000000000, -7), kNone},
+        ForXRow{"ImaginaryWithExponent", "2e-7i", true, kZero, number(false, 2000000000, -7), kNone},
+        ForXRow{"BlanksAroundTheSign", " 1 + 2i ", true, number(false, 1000000000, 0), number(false, 2000000000, 0),
+                kNone},
+        ForXRow{"UnicodeMinus", "1\u22122i", true, number(false, 1000000000, 0), number(true, 2000000000, 0), kNone},
+        ForXRow{"ComplexInRealMode", "3+4i", false, std::nullopt, kZero, NumberTextFault::complexOff},
+        ForXRow{"LoneI", "i", true, std::nullopt, kZero, NumberTextFault::notANumber},
+        ForXRow{"TwoSigns", "3+-4i", true, std::nullopt, kZero, NumberTextFault::notANumber},
+        ForXRow{"Word", "pi", true, std::nullopt, kZero, NumberTextFault::notANumber},
+        ForXRow{"ElevenDigits", "12345678901", false, std::nullopt, kZero, NumberTextFault::tooManyDigits},
+        ForXRow{"ElevenDigitImaginary", "1+12345678901i", true, std::nullopt, kZero, NumberTextFault::tooManyDigits},
+        ForXRow{"TooLarge", "1e100", false, std::nullopt, kZero, NumberTextFault::outOfRange}),
+    [](const testing::TestParamInfo<ForXRow>& info) { return info.param.name; });
+
 TEST(EnterNumber, EndsTheEntryAndLiftsLikeARecalledNumber) {
     Calculator c;
     stroke(c, "d1 d2");

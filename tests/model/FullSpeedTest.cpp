@@ -180,7 +180,7 @@ TEST(ReplaceCalculator, EndsTheRunTakesTheNewOneAsAtLaunchAndSavesIt) {
     other.programMode = true;
     other.running = true;
     other.entryKeys = {Key::sto};
-    rig.model().replaceCalculator(other);
+    rig.model().replaceCalculator(other, Command::openCalculator);
 
     Calculator expected = other;
     expected.programMode = false;

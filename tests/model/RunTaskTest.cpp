@@ -2,9 +2,17 @@
 // end of a run, the PSE pause, and what is saved and notified on the way.
 
 #include "ModelTestSupport.h"
+#include "model/testing/ManualScheduler.h"
 #include "persistence/StateCodec.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace vexor {
 namespace {
@@ -42,6 +50,70 @@ TEST(RunTask, ExecutesSlicesOf25Steps15MillisecondsApart) {
         EXPECT_EQ(xAsWhole(rig.calculator()), countAfter(25 * slice)) << "nothing between slices";
     }
     EXPECT_TRUE(rig.calculator().running);
+}
+
+// Virtual time whose callbacks run late, as an event loop's timers do: each
+// one up to 6 ms after it fell due (a fixed pseudo-random sequence) when
+// `jitter` is on, and the next one as late as delayNext says.
+class LateScheduler final : public Scheduler {
+public:
+    explicit LateScheduler(bool jitter) : jitter_(jitter) {}
+    Duration now() const override { return inner_.now(); }
+    Id schedule(Duration delay, Callback callback) override {
+        seed_ = seed_ * 1103515245 + 12345;
+        Duration late = jitter_ ? std::chrono::microseconds((seed_ >> 8) % 6000) : Duration::zero();
+        late += std::exchange(nextLate_, Duration::zero());
+        return inner_.schedule(std::max(delay, Duration::zero()) + late, std::move(callback));
+    }
+    void cancel(Id id) noexcept override { inner_.cancel(id); }
+    void advance(Duration step) { inner_.advance(step); }
+    void delayNext(Duration late) { nextLate_ = late; }
+
+private:
+    ManualScheduler inner_;
+    bool jitter_;
+    std::uint32_t seed_ = 7;
+    Duration nextLate_{};
+};
+
+// The counter keyed and started on a model of its own.
+std::unique_ptr<CalculatorModel> runningCounter(const std::shared_ptr<Scheduler>& scheduler) {
+    auto model = std::make_unique<CalculatorModel>(scheduler, std::nullopt, CalculatorModel::StoreFunction{});
+    for (Key key : test::keys("shiftG rs " + std::string(kCounter) + " shiftG rs shiftG gsb rs")) {
+        model->keyDown(key);
+        model->keyUp();
+    }
+    return model;
+}
+
+TEST(RunTask, LateSlicesAreMadeUpSoThePaceHoldsOverTenSeconds) {
+    auto scheduler = std::make_shared<LateScheduler>(true);
+    const auto model = runningCounter(scheduler);
+    ASSERT_TRUE(model->calculator().running);
+    scheduler->advance(std::chrono::seconds(10));
+    ASSERT_TRUE(model->calculator().running);
+    // 25 steps every 15 ms: 16,667 steps, four to a round of the counter.
+    const double steps = 4.0 * static_cast<double>(xAsWhole(model->calculator()));
+    EXPECT_NEAR(steps, 25.0 * 10'000 / 15, 2 * 25.0) << "within two slices";
+}
+
+TEST(RunTask, AfterALongStallTheRunGoesOnAtItsPaceWithoutRushing) {
+    auto scheduler = std::make_shared<LateScheduler>(false);
+    const auto model = runningCounter(scheduler);
+    scheduler->advance(std::chrono::milliseconds(140)); // slices at 0, 15, ... 135 ms
+    ASSERT_EQ(xAsWhole(model->calculator()), countAfter(25 * 10));
+    // The slice after the one at 150 ms runs two seconds late, at 2165 ms;
+    // the count starts afresh there instead of running the missed slices at
+    // once.
+    scheduler->delayNext(std::chrono::seconds(2));
+    scheduler->advance(std::chrono::milliseconds(2024)); // to 2164 ms
+    ASSERT_EQ(xAsWhole(model->calculator()), countAfter(25 * 11));
+    scheduler->advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(xAsWhole(model->calculator()), countAfter(25 * 12)) << "the late slice alone";
+    scheduler->advance(std::chrono::milliseconds(14));
+    EXPECT_EQ(xAsWhole(model->calculator()), countAfter(25 * 12));
+    scheduler->advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(xAsWhole(model->calculator()), countAfter(25 * 13)) << "15 ms later";
 }
 
 TEST(RunTask, NotifiesOncePerSliceAndSavesOnlyAtTheEnd) {

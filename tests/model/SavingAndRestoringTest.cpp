@@ -100,8 +100,8 @@ TEST_P(RestoringDamaged, GivesTheNewCalculatorAndTellsWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Model, RestoringDamaged,
     ::testing::Values(DamagedCase{"NoDocument", [] { return std::nullopt; }, nullptr},
-                      DamagedCase{"Empty", [] { return std::string(); }, "not a JSON document"},
-                      DamagedCase{"NotJson", [] { return std::string("calculator"); }, "not a JSON document"},
+                      DamagedCase{"Empty", [] { return std::string(); }, "it ends early, at byte 1"},
+                      DamagedCase{"NotJson", [] { return std::string("calculator"); }, "unreadable at byte 1"},
                       DamagedCase{"EmptyObject", [] { return std::string("{}"); }, "x: missing"},
                       DamagedCase{"Truncated",
                                   [] {
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       document.resize(document.size() / 2);
                                       return document;
                                   },
-                                  "not a JSON document"},
+                                  "it ends early, at byte "},
                       DamagedCase{"MantissaOutsideTheNormalForm",
                                   [] {
                                       return replaceFirst(encodeState(someCalculator()), "\"mantissa\":4200000000",

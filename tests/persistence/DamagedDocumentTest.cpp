@@ -30,6 +30,9 @@ struct DamageRow {
     std::function<void(json&)> damage;
     std::string message;
     std::function<void(std::string&)> damageText = nullptr;
+    // Most damages are calculators that could not exist; the others name
+    // their kind.
+    DocumentDamage kind = DocumentDamage::impossibleState;
 };
 
 // Replaces the one occurrence of `marker` in the text.
@@ -53,36 +56,38 @@ TEST(DamagedDocument, TheBaseDocumentIsSound) {
 }
 
 TEST(DamagedDocument, EachDamageIsRefused) {
-    // Where bytes after the sound document begin.
-    const std::string end = std::to_string(soundDocument().dump().size());
+    // Where bytes after the sound document begin, counting from 1.
     const std::string endColumn = std::to_string(soundDocument().dump().size() + 1);
     const DamageRow rows[] = {
         // Text that is more than one document.
-        {"FollowedByNulBytes", nullptr, "not a JSON document: a NUL byte at offset " + end,
-         [](std::string& t) { t.append(4, '\0'); }},
-        {"FollowedByAnotherDocument", nullptr,
-         "not a JSON document: [json.exception.parse_error.101] parse error at line 1, column " + endColumn +
-             ": syntax error while parsing value - unexpected '{'; expected end of input",
-         [](std::string& t) { t += "{}"; }},
+        {"FollowedByNulBytes", nullptr, "not a JSON document: a NUL byte at byte " + endColumn,
+         [](std::string& t) { t.append(4, '\0'); }, DocumentDamage::nulByte},
+        {"FollowedByAnotherDocument", nullptr, "not a JSON document: more text after it, at byte " + endColumn,
+         [](std::string& t) { t += "{}"; }, DocumentDamage::textAfterward},
         // A key given twice, which a reader keeping the last value would take.
-        {"TopLevelKeyTwice", nullptr, "pc: duplicated key", [](std::string& t) { t.insert(1, R"("pc":3,)"); }},
+        {"TopLevelKeyTwice", nullptr, "pc: duplicated key", [](std::string& t) { t.insert(1, R"("pc":3,)"); },
+         DocumentDamage::duplicatedKey},
         {"NestedKeyTwice", [](json& d) { d["registers"][3]["number"]["_0"]["mantissa"] = "twice"; },
          "registers[3].number._0.mantissa: duplicated key",
-         [](std::string& t) { replaceMarker(t, R"("twice")", R"(1000000000,"mantissa":1000000000)"); }},
+         [](std::string& t) { replaceMarker(t, R"("twice")", R"(1000000000,"mantissa":1000000000)"); },
+         DocumentDamage::duplicatedKey},
         {"KeyTwiceInAMatrixElement", [](json& d) { d["matrices"][0]["elements"][2]["exponent"] = "twice"; },
          "matrices[0].elements[2].exponent: duplicated key",
-         [](std::string& t) { replaceMarker(t, R"("twice")", R"(0,"exponent":0)"); }},
+         [](std::string& t) { replaceMarker(t, R"("twice")", R"(0,"exponent":0)"); }, DocumentDamage::duplicatedKey},
         {"PayloadKeyTwice", [](json& d) { d["program"][3] = line(R"({"stoMatrix":{"_0":"twice"}})"); },
          "program[3].op.stoMatrix._0: duplicated key",
-         [](std::string& t) { replaceMarker(t, R"("twice")", R"(1,"_0":2)"); }},
+         [](std::string& t) { replaceMarker(t, R"("twice")", R"(1,"_0":2)"); }, DocumentDamage::duplicatedKey},
         // Lengths of the fixed arrays.
-        {"RegistersShort", [](json& d) { d["registers"].erase(65); }, "registers: expected 66 entries, found 65"},
-        {"RegistersLong", [](json& d) { d["registers"].push_back(d["x"]); },
-         "registers: expected 66 entries, found 67"},
-        {"NineFlags", [](json& d) { d["flags"].erase(9); }, "flags: expected 10 entries, found 9"},
-        {"FourMatrices", [](json& d) { d["matrices"].erase(4); }, "matrices: expected 5 entries, found 4"},
+        {"RegistersShort", [](json& d) { d["registers"].erase(65); }, "registers: expected 66 entries, found 65",
+         nullptr, DocumentDamage::wrongForm},
+        {"RegistersLong", [](json& d) { d["registers"].push_back(d["x"]); }, "registers: expected 66 entries, found 67",
+         nullptr, DocumentDamage::wrongForm},
+        {"NineFlags", [](json& d) { d["flags"].erase(9); }, "flags: expected 10 entries, found 9", nullptr,
+         DocumentDamage::wrongForm},
+        {"FourMatrices", [](json& d) { d["matrices"].erase(4); }, "matrices: expected 5 entries, found 4", nullptr,
+         DocumentDamage::wrongForm},
         {"SixRombergEntries", [](json& d) { d["integrate"]["table"].erase(0); },
-         "integrate.table: expected 7 entries, found 6"},
+         "integrate.table: expected 7 entries, found 6", nullptr, DocumentDamage::wrongForm},
         // Matrices.
         {"ElementCountNotRowsTimesColumns", [](json& d) { d["matrices"][3]["columns"] = 2; },
          "matrices[3]: malformed matrix"},
@@ -259,20 +264,12 @@ TEST(DamagedDocument, EachDamageIsRefused) {
              d["transient"] = {{"line", {{"_0", 45}}}};
          },
          "transient: line outside the program"},
-        {"ElementOfMatrixF",
-         [](json& d) {
-             d["transient"] = {{"element", {{"_0", 5}, {"_1", 1}, {"_2", 1}}}};
-         },
+        {"ElementOfMatrixF", [](json& d) { d["transient"] = {{"element", {{"_0", 5}, {"_1", 1}, {"_2", 1}}}}; },
          "transient: no such matrix element"},
-        {"ElementRowZero",
-         [](json& d) {
-             d["transient"] = {{"element", {{"_0", 0}, {"_1", 0}, {"_2", 1}}}};
-         },
+        {"ElementRowZero", [](json& d) { d["transient"] = {{"element", {{"_0", 0}, {"_1", 0}, {"_2", 1}}}}; },
          "transient: no such matrix element"},
         {"DescriptorOfSixtyFiveRows",
-         [](json& d) {
-             d["transient"] = {{"descriptor", {{"_0", 0}, {"_1", 65}, {"_2", 1}, {"_3", false}}}};
-         },
+         [](json& d) { d["transient"] = {{"descriptor", {{"_0", 0}, {"_1", 65}, {"_2", 1}, {"_3", false}}}}; },
          "transient: no such matrix"},
     };
     const json sound = soundDocument();
@@ -283,6 +280,11 @@ TEST(DamagedDocument, EachDamageIsRefused) {
         std::string text = doc.dump();
         if (row.damageText) row.damageText(text);
         EXPECT_EQ(refusal(text), row.message);
+        try {
+            decodeState(text);
+        } catch (const StateDecodingError& e) {
+            EXPECT_EQ(e.kind(), row.kind);
+        }
     }
 }
 

@@ -54,6 +54,10 @@ TEST(DecodeSteps, EveryKeyRemovedInTurn) {
         if (isCaseObject(parent)) {
             EXPECT_EQ(message,
                       (parentPath.empty() ? "document" : parentPath) + ": Invalid number of keys found, expected one.");
+        } else if (message == test::kDecoded && path == "version") {
+            // A document written before versions were given reads as it did.
+            optionalKeys.insert(key);
+            EXPECT_EQ(decodeState(doc.dump()), test::everyOptionalCalculator());
         } else if (message == test::kDecoded) {
             optionalKeys.insert(key);
             EXPECT_EQ(json::parse(encodeState(decodeState(doc.dump()))), doc);
@@ -67,9 +71,9 @@ TEST(DecodeSteps, EveryKeyRemovedInTurn) {
         EXPECT_TRUE(visited.count(deep)) << deep;
     }
     // "_0" and "_1": the optional operands of gto, stoElement, display, sto ...
-    const std::set<std::string> expected{"solve",      "integrate",    "fAfterPrefix", "error",  "transient",
-                                         "heldAction", "wakingWithOn", "exponent",     "pivots", "_0",
-                                         "_1"};
+    const std::set<std::string> expected{"solve",     "integrate",  "fAfterPrefix", "error",
+                                         "transient", "heldAction", "wakingWithOn", "exponent",
+                                         "pivots",    "_0",         "_1",           "version"};
     EXPECT_EQ(optionalKeys, expected);
 }
 

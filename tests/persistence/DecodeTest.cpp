@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace vexor {
@@ -44,19 +46,66 @@ TEST(DecodeState, AnyKeyOrderIsAccepted) {
     EXPECT_EQ(decodeState(document), original);
 }
 
-TEST(DecodeState, ExtraKeysAreIgnoredAtEveryLevel) {
+// A member this version does not know is refused wherever it stands, with
+// its place named: taking the document would drop it at the next save.
+TEST(DecodeState, UnknownMembersAreRefusedAtEveryLevel) {
+    const std::pair<std::function<void(json&)>, std::string> rows[] = {
+        {[](json& d) { d["comment"] = "written by hand"; }, "\"comment\": unknown member"},
+        {[](json& d) { d["x"]["number"]["_0"]["digits"] = 10; }, "x.number._0.\"digits\": unknown member"},
+        {[](json& d) { d["x"]["number"]["_9"] = true; }, "x.number.\"_9\": unknown member"},
+        {[](json& d) { d["entry"]["cursor"] = 3; }, "entry.\"cursor\": unknown member"},
+        {[](json& d) { d["matrices"][0]["name"] = "A"; }, "matrices[0].\"name\": unknown member"},
+        {[](json& d) { d["solve"]["phase"] = nullptr; }, "solve.\"phase\": unknown member"},
+        {[](json& d) { d["integrate"]["table"][0]["guard"] = 3; }, "integrate.table[0].\"guard\": unknown member"},
+        {[](json& d) { d["program"][0]["listing"] = "7"; }, "program[0].\"listing\": unknown member"},
+        {[](json& d) { d["program"][7]["op"]["sto"]["_0"]["direct"]["_5"] = 1; },
+         "program[7].op.sto._0.direct.\"_5\": unknown member"},
+        {[](json& d) { d["program"][0]["op"]["digit"]["_1"] = 1; }, "program[0].op.digit.\"_1\": unknown member"},
+        {[](json& d) { d["transient"]["descriptor"]["_4"] = 0; }, "transient.descriptor.\"_4\": unknown member"},
+    };
+    const json sound = json::parse(encodeState(test::everyOptionalCalculator()));
+    for (const auto& [change, message] : rows) {
+        SCOPED_TRACE(message);
+        json doc = sound;
+        change(doc);
+        try {
+            decodeState(doc.dump());
+            ADD_FAILURE() << "taken";
+        } catch (const StateDecodingError& e) {
+            EXPECT_EQ(e.kind(), DocumentDamage::unknownMember);
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+}
+
+// The version member: this version's, or none at all (a document written
+// before versions were given), reads the same calculator; a later one, or a
+// value that is no version, is refused before anything else is read.
+TEST(DecodeState, VersionMember) {
     const Calculator original = test::everyOptionalCalculator();
-    json doc = json::parse(encodeState(original));
-    doc["comment"] = "written by hand";
-    doc["x"]["number"]["_0"]["digits"] = 10;
-    doc["x"]["number"]["_9"] = true;
-    doc["entry"]["cursor"] = 3;
-    doc["matrices"][0]["name"] = "A";
-    doc["solve"]["phase"] = nullptr;
-    doc["integrate"]["table"][0]["guard"] = 3;
-    doc["program"][0]["listing"] = "7";
-    doc["program"][7]["op"]["sto"]["_0"]["direct"]["_5"] = 1;
-    EXPECT_EQ(decodeState(doc.dump()), original);
+    const std::string document = encodeState(original);
+    ASSERT_EQ(document.rfind(R"({"version":1,)", 0), 0u);
+    json unversioned = json::parse(document);
+    unversioned.erase("version");
+    EXPECT_EQ(decodeState(unversioned.dump()), original);
+    EXPECT_EQ(decodeState(document), original);
+    const std::pair<json, DocumentDamage> refused[] = {
+        {2, DocumentDamage::newerVersion},    {1000000, DocumentDamage::newerVersion}, {0, DocumentDamage::wrongForm},
+        {-1, DocumentDamage::wrongForm},      {"1", DocumentDamage::wrongForm},        {1.5, DocumentDamage::wrongForm},
+        {nullptr, DocumentDamage::wrongForm},
+    };
+    for (const auto& [version, kind] : refused) {
+        SCOPED_TRACE(version.dump());
+        json doc = json::parse(document);
+        doc["version"] = version;
+        if (kind == DocumentDamage::newerVersion) doc["newMember"] = 1; // read no further
+        try {
+            decodeState(doc.dump());
+            ADD_FAILURE() << "taken";
+        } catch (const StateDecodingError& e) {
+            EXPECT_EQ(e.kind(), kind) << e.what();
+        }
+    }
 }
 
 TEST(DecodeState, NullStandsForAnAbsentOptional) {
@@ -165,13 +214,24 @@ TEST(DecodeState, TextThatIsNotJsonIsRefused) {
 }
 
 TEST(DecodeState, DeepNestingIsRefusedWithoutHarm) {
+    const auto kindOf = [](const std::string& text) {
+        try {
+            decodeState(text);
+        } catch (const StateDecodingError& e) {
+            return e.kind();
+        }
+        return DocumentDamage::wrongForm;
+    };
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    EXPECT_EQ(refusal(deep), "document: expected an object");
+    EXPECT_EQ(refusal(deep), "document: nested more than " + std::to_string(kMaxDocumentDepth) + " levels deep");
+    EXPECT_EQ(kindOf(deep), DocumentDamage::tooDeep);
+    // Two million levels, unclosed: refused at the bound, without reading on.
+    EXPECT_EQ(kindOf(std::string(2'000'000, '[')), DocumentDamage::tooDeep);
     // Written as text: serialising such a value recurses once per level.
     const std::string sound = encodeState(Calculator{});
     const std::string afterX = sound.substr(sound.find(",\"y\":"));
-    EXPECT_EQ(refusal("{\"x\":" + std::string(100'000, '[') + std::string(100'000, ']') + afterX),
-              "x: expected an object");
+    EXPECT_EQ(kindOf("{\"version\":1,\"x\":" + std::string(100'000, '[') + std::string(100'000, ']') + afterX),
+              DocumentDamage::tooDeep);
 }
 
 TEST(DecodeState, UnsignedExtremesAreExact) {
@@ -184,6 +244,24 @@ TEST(DecodeState, UnsignedExtremesAreExact) {
     EXPECT_EQ(refusal(doc.dump()), "randomSeed: out of range");
     const Op op = decodeOp(R"({"digit":{"_0":-0}})");
     EXPECT_EQ(op, Op(Op::Digit{0}));
+}
+
+// Documents saved before the format had a version (the committed seeds of
+// the decoder's fuzz target, saved by vexor-cli in several states) load as
+// they always did: every member taken, nothing dropped or changed, so that
+// writing them again gives the same bytes after the version member.
+TEST(DecodeState, DocumentsSavedBeforeVersionsLoadAsBefore) {
+    for (const char* name : {"new.json", "program.json", "complex-error.json", "integrate-stopped.json",
+                             "matrices.json", "solve-stopped.json", "subroutine-stopped.json"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::string(VEXOR_SAVED_STATES_DIR) + "/" + name, std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_EQ(saved.find("\"version\""), std::string::npos);
+        Calculator decoded;
+        ASSERT_NO_THROW(decoded = decodeState(saved)) << refusal(saved);
+        EXPECT_EQ(encodeState(decoded), "{\"version\":1," + saved.substr(1));
+    }
 }
 
 } // namespace

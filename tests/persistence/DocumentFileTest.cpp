@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vexor {
@@ -126,12 +130,101 @@ TEST(WritingDocument, ADanglingLinkCreatesItsTarget) {
     EXPECT_EQ(test::readWholeFile(folder.file("doc.json")), "new");
 }
 
-TEST(WritingDocument, RemovesTemporariesOfKilledSavesOfThatFileOnly) {
+// A process that has ended: the child is reaped, so its id runs no more.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+// Gives the file an age in seconds.
+void age(const std::string& path, int seconds) {
+    const timespec then{std::time(nullptr) - seconds, 0};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+struct TemporaryCase {
+    const char* name;
+    std::function<std::string()> file; // the temporary's name
+    int ageSeconds;
+    bool removed;
+};
+
+class LeftTemporaries : public ::testing::TestWithParam<TemporaryCase> {};
+
+// Only a temporary no live writer owns goes: one a minute old, or one
+// named with a process that has ended. Another writer's, about to be
+// renamed, stays; so does any other file's.
+TEST_P(LeftTemporaries, GoOnlyWhenNoLiveWriterOwnsThem) {
     ScratchFolder folder;
-    test::writeWholeFile(folder.file(".doc.json.tmp-0123456789"), "half");
-    test::writeWholeFile(folder.file(".other.json.tmp-0123456789"), "someone else's");
+    const std::string name = GetParam().file();
+    test::writeWholeFile(folder.file(name), "half");
+    age(folder.file(name), GetParam().ageSeconds);
     writeDocumentFile(folder.file("doc.json"), "whole");
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{".other.json.tmp-0123456789", "doc.json"}));
+    std::vector<std::string> expected{"doc.json"};
+    if (!GetParam().removed) expected.insert(expected.begin(), name);
+    EXPECT_EQ(folder.entries(), expected);
+    EXPECT_EQ(test::readWholeFile(folder.file("doc.json")), "whole");
+}
+
+std::string temporaryOf(pid_t pid) { return ".doc.json.tmp-" + std::to_string(pid) + "-a1B2c3D4e5"; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, LeftTemporaries,
+    ::testing::Values(
+        TemporaryCase{"OfAnEndedProcess", [] { return temporaryOf(endedProcess()); }, 0, true},
+        TemporaryCase{"OfAnotherLiveProcess", [] { return temporaryOf(::getppid()); }, 0, false},
+        TemporaryCase{"OfThisProcess", [] { return temporaryOf(::getpid()); }, 0, false},
+        TemporaryCase{"OfALiveProcessAMinuteOld", [] { return temporaryOf(::getppid()); }, 60, true},
+        TemporaryCase{"OfALiveProcessFiftySecondsOld", [] { return temporaryOf(::getppid()); }, 50, false},
+        TemporaryCase{"WithoutAProcessFresh", [] { return std::string(".doc.json.tmp-0123456789"); }, 0, false},
+        TemporaryCase{"WithoutAProcessTwoMinutesOld", [] { return std::string(".doc.json.tmp-0123456789"); }, 120,
+                      true},
+        TemporaryCase{"OfAnotherFileOld", [] { return std::string(".other.json.tmp-1-0123456789"); }, 3600, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two processes saving one file at once, as the application and a
+// "vexor-cli --save" onto its file: neither save ever fails because the
+// other removed its temporary, the file always holds one whole document, and
+// nothing is left behind.
+TEST(WritingDocument, TwoWritersOnOneFileAtOnce) {
+    ScratchFolder folder;
+    const std::string path = folder.file("doc.json");
+    const std::string first(3000, 'a');
+    const std::string second(5000, 'b');
+    constexpr int kSaves = 400;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int failures = 0;
+        for (int i = 0; i < kSaves; ++i) {
+            try {
+                writeDocumentFile(path, second);
+            } catch (const DocumentFileError&) {
+                ++failures;
+            }
+        }
+        ::_exit(failures == 0 ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int failures = 0;
+    for (int i = 0; i < kSaves; ++i) {
+        try {
+            writeDocumentFile(path, first);
+        } catch (const DocumentFileError& e) {
+            ++failures;
+            ADD_FAILURE() << e.what();
+        }
+        const std::string now = test::readWholeFile(path);
+        ASSERT_TRUE(now == first || now == second) << now.size() << " bytes";
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other writer failed";
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"doc.json"});
 }
 
 struct UnwritableCase {

@@ -23,9 +23,9 @@ TEST(EncodeState, NewCalculatorIsTheDocumentOfTheDefaults) {
     const std::string value = R"({"number":{"_0":)" + zero + "}}";
     const std::string matrix = R"({"rows":0,"columns":0,"elements":[]})";
     const std::string expected =
-        R"({"x":)" + value + R"(,"y":)" + value + R"(,"z":)" + value + R"(,"t":)" + value + R"(,"lastX":)" + value +
-        R"(,"xi":)" + zero + R"(,"yi":)" + zero + R"(,"zi":)" + zero + R"(,"ti":)" + zero + R"(,"lastXi":)" + zero +
-        R"(,"registers":[)" + repeated(value, 66) + R"(],"indexRegister":)" + value +
+        R"({"version":1,"x":)" + value + R"(,"y":)" + value + R"(,"z":)" + value + R"(,"t":)" + value + R"(,"lastX":)" +
+        value + R"(,"xi":)" + zero + R"(,"yi":)" + zero + R"(,"zi":)" + zero + R"(,"ti":)" + zero + R"(,"lastXi":)" +
+        zero + R"(,"registers":[)" + repeated(value, 66) + R"(],"indexRegister":)" + value +
         R"(,"dataRegisters":19,"matrices":[)" + repeated(matrix, 5) + R"(],"resultMatrix":0,"flags":[)" +
         repeated("false", 10) +
         R"(],"trigMode":"degrees","format":"fix","places":4,"userMode":false,"randomSeed":0,"program":[],"pc":0,)"

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
 #include <map>
 #include <set>
 #include <string>
@@ -185,6 +188,64 @@ TEST(ProgramListingImport, ALineBeyondTheFreeRegistersIsRefusedAtItsTextLine) {
     }
     EXPECT_EQ(encodeState(calculator), before);
 }
+
+// --- outside text in the reasons, and listings past line 999 ---------------------------
+
+struct OutsideTextRow {
+    const char* name;
+    std::function<std::string()> text;
+    std::string message; // the whole message
+};
+
+class ProgramListingOutsideText : public ::testing::TestWithParam<OutsideTextRow> {};
+
+// A refused listing is quoted only as a short excerpt with every byte that
+// would not print escaped: nothing in it can steer a terminal, cut the
+// message at a NUL, or make a dialog taller than the screen.
+TEST_P(ProgramListingOutsideText, IsQuotedShortAndEscaped) {
+    try {
+        (void)readListing(GetParam().text());
+        FAIL() << "the listing was taken";
+    } catch (const ListingError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message, GetParam().message);
+        EXPECT_LT(message.size(), 200u);
+        for (char c : message) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << message;
+    }
+}
+
+std::string numberedLines(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%03d", i % 1000);
+        text += std::string(i > 999 ? "1000" : number) + " 34\n";
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProgramListingOutsideText,
+    ::testing::Values(
+        OutsideTextRow{"TerminalSequenceInAMnemonic", [] { return std::string("001 43 11 x\033]0;owned\007\n"); },
+                       "line 1: the mnemonic \"x\\x1B]0;owned\\x07\" does not match the keys 43 11, which are x^2"},
+        OutsideTextRow{"NulByteInALine", [] { return std::string("hello\0world\n", 12); },
+                       "line 1: no key codes where a program line belongs: \"hello\\x00world\""},
+        OutsideTextRow{"FourMegabyteLine", [] { return std::string(std::size_t{4} << 20, 'x'); },
+                       "line 1: no key codes where a program line belongs: \"" + std::string(60, 'x') +
+                           "\xE2\x80\xA6\""},
+        OutsideTextRow{"HeaderOfAnotherFormat", [] { return std::string("# Vexor program listing 2\033[2J\n34\n"); },
+                       "line 1: this is a program listing of format \"2\\x1B[2J\"; this version reads format 1"},
+        OutsideTextRow{"ThousandLinesUnnumbered",
+                       [] {
+                           std::string text;
+                           for (int i = 0; i < 1000; ++i) text += "34\n";
+                           return text;
+                       },
+                       "line 1000: there is no program line 1000: program memory holds at most 448 lines"},
+        OutsideTextRow{"NumberedPastNineHundredNinetyNine", [] { return "# numbered\n" + numberedLines(1000); },
+                       "line 1001: there is no program line 1000: program memory holds at most 448 lines"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- every instruction the decoder can produce ------------------------------------------
 

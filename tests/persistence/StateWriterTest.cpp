@@ -12,8 +12,11 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <mutex>
+#include <new>
 #include <random>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -120,6 +123,37 @@ TEST(StateWriter, FailedSavesAreReportedOncePerEpisodeAndRetried) {
     writer.flush();
     ASSERT_EQ(reports.all().size(), 3u) << "a new episode is reported again";
     EXPECT_TRUE(reports.all()[2].has_value());
+}
+
+// Whatever is thrown on the writer's thread is a failed save, reported
+// without the library's words; the writer goes on and the next good save
+// ends the episode.
+TEST(StateWriter, AnythingThrownIsAFailedSaveAndTheWriterGoesOn) {
+    const std::vector<std::function<void()>> faults{
+        [] { throw std::runtime_error("basic_string::_M_create"); },
+        [] { throw std::bad_alloc(); },
+        [] { throw 42; },
+    };
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        std::atomic<bool> failing{true};
+        std::string onDisk;
+        Reports reports;
+        StateWriter writer("calculator.json", reports.hook(), [&](const std::string&, std::string_view document) {
+            if (failing) faults[i]();
+            onDisk = document;
+        });
+        writer.handOver(numbered(1));
+        writer.flush();
+        ASSERT_EQ(reports.all().size(), 1u) << "fault " << i;
+        ASSERT_TRUE(reports.all()[0].has_value());
+        EXPECT_EQ(*reports.all()[0], "an unexpected fault stopped the save");
+        failing = false;
+        writer.handOver(numbered(2));
+        writer.flush();
+        EXPECT_EQ(decodeState(onDisk), numbered(2)) << "fault " << i;
+        ASSERT_EQ(reports.all().size(), 2u);
+        EXPECT_EQ(reports.all()[1], std::nullopt);
+    }
 }
 
 TEST(StateWriter, AnUnwritableFolderIsReportedWithTheSystemReason) {

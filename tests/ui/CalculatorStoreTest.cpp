@@ -28,7 +28,9 @@ namespace {
 // A launch of the application on a data folder and a settings file: the
 // store, then the model from what the store read, as main() does.
 struct Launch {
-    Launch(const QString& folder, const QString& settingsPath) : settings(settingsPath), store(folder, settings) {
+    Launch(const QString& folder, const QString& settingsPath,
+           CalculatorStore::Access access = CalculatorStore::Access::save)
+        : settings(settingsPath), store(folder, settings, access) {
         const std::optional<std::string>& saved = store.savedDocument();
         model = std::make_unique<CalculatorModel>(std::make_shared<ManualScheduler>(),
                                                   saved ? std::optional<std::string_view>(*saved) : std::nullopt,
@@ -76,6 +78,30 @@ TEST_F(CalculatorStoreTest, KeysAreSavedToTheFileAndRestoredAtTheNextLaunch) {
     Launch second(folder(), settingsPath());
     EXPECT_EQ(second.model->calculator().x, Value(DecimalFloat{false, 7'000'000'000, 0}));
     EXPECT_EQ(second.model->calculator().y, Value(DecimalFloat{false, 4'200'000'000, 1}));
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("calculator.json")});
+}
+
+// Another running calculator holds the state: this one shows it as saved,
+// says it does not save, and never touches the file.
+TEST_F(CalculatorStoreTest, AReadOnlyLaunchReadsTheStateAndNeverWritesIt) {
+    {
+        Launch first(folder(), settingsPath());
+        first.strokes({Key::d5});
+        first.store.flush();
+    }
+    const std::optional<std::string> before = readDocumentFile(documentPath());
+    ASSERT_TRUE(before.has_value());
+    {
+        Launch second(folder(), settingsPath(), CalculatorStore::Access::readOnly);
+        EXPECT_FALSE(second.store.saving());
+        EXPECT_EQ(second.model->calculator().x, Value(DecimalFloat{false, 5000000000, 0}));
+        QWidget window;
+        second.store.showNoticesOn(&window);
+        ASSERT_NE(second.store.readOnlyNotice(), nullptr);
+        EXPECT_TRUE(second.store.readOnlyNotice()->text().contains(QStringLiteral("Nothing you do here is saved")));
+        second.strokes({Key::d9, Key::d9});
+    }
+    EXPECT_EQ(readDocumentFile(documentPath()), before);
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("calculator.json")});
 }
 
@@ -173,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     Store, RefusedDocument,
     ::testing::Values(RefusedCase{"Damaged",
                                   [](const std::string& f, const QString&) { writeDocumentFile(f, "{\"x\": [1, 2"); },
-                                  "not a JSON document"},
+                                  "could not be restored: it ends early, at byte 12."},
                       // A later version would write cases this one does not know.
                       RefusedCase{"FromALaterVersion",
                                   [](const std::string& f, const QString&) {
@@ -191,7 +217,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const std::string&, const QString& settings) {
                                       AppSettings(settings).storeCalculatorState("{ not a calculator");
                                   },
-                                  "not a JSON document"}),
+                                  "unreadable at byte 4"},
+                      RefusedCase{"OfANewerFormat",
+                                  [](const std::string& f, const QString&) {
+                                      std::string document = encodeState(withFortyTwo());
+                                      document.replace(0, 12, "{\"version\":2");
+                                      writeDocumentFile(f, document);
+                                  },
+                                  "it was saved by a newer version of Vexor"},
+                      RefusedCase{"WithAMemberThisVersionDoesNotKnow",
+                                  [](const std::string& f, const QString&) {
+                                      std::string document = encodeState(withFortyTwo());
+                                      document.insert(1, "\"comment\":\"mine\",");
+                                      writeDocumentFile(f, document);
+                                  },
+                                  "this version of Vexor does not know, which would be lost (\"comment\": unknown "
+                                  "member)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculatorStoreTest, TheRefusedDocumentKeepsItsBytes) {

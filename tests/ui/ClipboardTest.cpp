@@ -1,7 +1,8 @@
 // Copy and Paste on the face with real key events: Ctrl+C puts X on the
 // system clipboard as other programs read it, Ctrl+V enters the clipboard's
-// number as if keyed, and text the calculator cannot take beeps and changes
-// nothing.
+// number as if keyed (in complex mode both parts, so that whatever Copy
+// writes Paste reads back), and text the calculator cannot take beeps,
+// changes nothing and shows a note saying why.
 #include "FaceFixture.h"
 
 #include "ui/display/DisplayText.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -108,6 +110,7 @@ struct RefusedRow {
     std::string name;
     QString typed; // keyed before the paste
     QString text;
+    const char* note; // what the face says about it
 };
 
 class PasteRefused : public Clipboard, public testing::WithParamInterface<RefusedRow> {};
@@ -120,17 +123,105 @@ TEST_P(PasteRefused, BeepsAndChangesNothing) {
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(model->calculator(), before);
     EXPECT_EQ(stores, storesBefore);
+    // Beside the beep, which many desktops silence, the face says why.
+    const auto* note = view->findChild<QLabel*>(QStringLiteral("faceNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().toStdString(), GetParam().note);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, PasteRefused,
-                         testing::Values(RefusedRow{"Text", QStringLiteral("5"), QStringLiteral("five")},
-                                         RefusedRow{"TooManyDigits", QStringLiteral("5"),
-                                                    QStringLiteral("3.14159265358979")},
-                                         RefusedRow{"ExponentOutOfRange", QStringLiteral("5"), QStringLiteral("1e100")},
-                                         RefusedRow{"Empty", QStringLiteral("5"), QString()},
-                                         RefusedRow{"ProgramMode", QStringLiteral("g "), QStringLiteral("12")},
-                                         RefusedRow{"AfterStore", QStringLiteral("5s"), QStringLiteral("1")}),
-                         [](const testing::TestParamInfo<RefusedRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, PasteRefused,
+    testing::Values(RefusedRow{"Text", QStringLiteral("5"), QStringLiteral("five"), "Not pasted: not a number"},
+                    RefusedRow{"TooManyDigits", QStringLiteral("5"), QStringLiteral("3.14159265358979"),
+                               "Not pasted: more than ten digits"},
+                    RefusedRow{"ExponentOutOfRange", QStringLiteral("5"), QStringLiteral("1e100"),
+                               "Not pasted: too large or too small"},
+                    RefusedRow{"Empty", QStringLiteral("5"), QString(), "Not pasted: not a number"},
+                    RefusedRow{"ComplexInRealMode", QStringLiteral("5"), QStringLiteral("3+4i"),
+                               "Not pasted: a complex number needs complex mode"},
+                    RefusedRow{"ProgramMode", QStringLiteral("g "), QStringLiteral("12"),
+                               "Not pasted: not in program mode"},
+                    RefusedRow{"AfterStore", QStringLiteral("5s"), QStringLiteral("1"),
+                               "Not pasted: the calculator cannot take a number now"}),
+    [](const testing::TestParamInfo<RefusedRow>& info) { return info.param.name; });
+
+// In complex mode, whatever Copy writes Paste reads back to the same number.
+struct ComplexRow {
+    std::string name;
+    QString real;      // keyed as the real part
+    QString imaginary; // keyed as the imaginary part
+    QString text;      // what Copy writes
+};
+
+class ComplexRoundTrip : public Clipboard, public testing::WithParamInterface<ComplexRow> {};
+
+TEST_P(ComplexRoundTrip, PasteReadsWhatCopyWrote) {
+    type(GetParam().real + QStringLiteral("\n") + GetParam().imaginary);
+    clickKey(Key::shiftF);
+    clickKey(Key::tan); // I: complex mode on
+    ASSERT_TRUE(model->calculator().flags[8]);
+    const Value x = model->calculator().x;
+    const DecimalFloat xi = model->calculator().xi;
+    copy();
+    EXPECT_EQ(clipboard(), GetParam().text);
+    type(QStringLiteral("7\n"));
+    paste(clipboard());
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(model->calculator().x, x);
+    EXPECT_EQ(model->calculator().xi, xi);
+    copy();
+    EXPECT_EQ(clipboard(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Complex, ComplexRoundTrip,
+    testing::Values(ComplexRow{"BothPositive", QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("3+4i")},
+                    ComplexRow{"NegativeImaginary", QStringLiteral("3"), QStringLiteral("4n"), QStringLiteral("3-4i")},
+                    ComplexRow{"ZeroReal", QStringLiteral("0"), QStringLiteral("2.5"), QStringLiteral("0+2.5i")},
+                    ComplexRow{"ZeroImaginary", QStringLiteral("6"), QStringLiteral("0"), QStringLiteral("6+0i")},
+                    ComplexRow{"Exponents", QStringLiteral("1.5ne7"), QStringLiteral("2ne12"),
+                               QStringLiteral("-15000000-2e12i")},
+                    ComplexRow{"NegativeExponents", QStringLiteral("1.25ne8n"), QStringLiteral("3ne7n"),
+                               QStringLiteral("-1.25e-8-3e-7i")}),
+    [](const testing::TestParamInfo<ComplexRow>& info) { return info.param.name; });
+
+TEST_F(Clipboard, ComplexModeReadsThePurelyImaginaryForm) {
+    type(QStringLiteral("1\n1"));
+    clickKey(Key::shiftF);
+    clickKey(Key::tan);
+    paste(QStringLiteral("-4i"));
+    EXPECT_EQ(beeps, 0);
+    EXPECT_TRUE(model->calculator().x.number() != nullptr && model->calculator().x.number()->isZero());
+    EXPECT_EQ(model->calculator().xi, (DecimalFloat{true, 4000000000, 0}));
+    copy();
+    EXPECT_EQ(clipboard(), QStringLiteral("0-4i"));
+}
+
+// While the display shows no number, Copy is greyed in the menu and the key
+// copies nothing and says so.
+TEST_F(Clipboard, NothingIsCopiedWhileAnErrorShows) {
+    type(QStringLiteral("5\n0/"));
+    ASSERT_TRUE(model->calculator().error.has_value());
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    copy();
+    EXPECT_EQ(clipboard(), QStringLiteral("before"));
+    const auto* note = view->findChild<QLabel*>(QStringLiteral("faceNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    QAction* copyAction = nullptr;
+    for (QAction* action : view->contextMenu()->actions()) {
+        if (action->text() == QStringLiteral("Copy")) copyAction = action;
+    }
+    ASSERT_NE(copyAction, nullptr);
+    emit view->contextMenu()->aboutToShow();
+    EXPECT_FALSE(copyAction->isEnabled());
+    emit view->contextMenu()->aboutToHide();
+    clickKey(Key::bsp); // the error cleared
+    emit view->contextMenu()->aboutToShow();
+    EXPECT_TRUE(copyAction->isEnabled());
+    emit view->contextMenu()->aboutToHide();
+}
 
 TEST_F(Clipboard, TheMenuOffersCopyAndPaste) {
     type(QStringLiteral("6\n7*"));

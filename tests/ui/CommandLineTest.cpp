@@ -2,15 +2,21 @@
 // `vexor --screenshot` run as a program against a private settings store.
 #include "ui/window/CommandLine.h"
 
+#include "engine/Key.h"
+#include "ui/face/BackPainter.h"
+#include "ui/face/FaceStyle.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <string>
 
 namespace vexor::test {
@@ -40,6 +46,9 @@ TEST_P(CommandLineParse, Reads) {
         EXPECT_EQ(command.screenshotFile(), c.file);
         EXPECT_EQ(command.back(), c.back);
         EXPECT_DOUBLE_EQ(command.scale(), c.scale);
+    }
+    if (c.action == Action::manualSections) {
+        EXPECT_EQ(command.manualFile(), c.file);
     }
     if (c.action == Action::usageError) {
         EXPECT_TRUE(command.text().startsWith(QStringLiteral("vexor: ")));
@@ -74,7 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{
             "scaleNotANumber", {"--screenshot", "a.png", "--scale", "big"}, Action::usageError, false, {}, false, 1},
         ParseCase{"scaleTooLarge", {"--screenshot", "a.png", "--scale", "9"}, Action::usageError, false, {}, false, 1},
-        ParseCase{"screenshotWithoutFile", {"--screenshot"}, Action::usageError, false, {}, false, 1}),
+        ParseCase{"screenshotWithoutFile", {"--screenshot"}, Action::usageError, false, {}, false, 1},
+        ParseCase{"manualSections", {"--manual-sections", "m.h2m"}, Action::manualSections, false, "m.h2m", false, 1},
+        ParseCase{"manualSectionsWithScreenshot",
+                  {"--manual-sections", "m.h2m", "--screenshot", "a.png"},
+                  Action::usageError,
+                  false,
+                  {},
+                  false,
+                  1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpNamesEveryOption) {
@@ -157,6 +174,64 @@ TEST(CommandLine, ASecondStartShowsTheKeptPicture) {
     const QDateTime kept = QFileInfo(picture).lastModified();
     EXPECT_EQ(screenshot(QStringLiteral("second.png")), first);
     EXPECT_EQ(QFileInfo(picture).lastModified(), kept);
+}
+
+// The back is drawn at rest: the screenshot's face is the back's drawing,
+// and it differs from the front's wherever the keyboard is.
+TEST(CommandLine, TheBackScreenshotShowsTheBackAtRest) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const auto screenshot = [&](const QString& name, const QStringList& extra) {
+        QProcess vexor;
+        vexor.setProcessEnvironment(environment);
+        vexor.start(QStringLiteral(VEXOR_APP_PATH),
+                    QStringList{QStringLiteral("--screenshot"), home.filePath(name)} + extra);
+        EXPECT_TRUE(vexor.waitForFinished(60000));
+        EXPECT_EQ(vexor.exitCode(), 0) << vexor.readAllStandardError().toStdString();
+        return QImage(home.filePath(name)).convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage front = screenshot(QStringLiteral("front.png"), {});
+    const QImage back = screenshot(QStringLiteral("back.png"), {QStringLiteral("--back")});
+    ASSERT_EQ(front.size(), back.size());
+    ASSERT_FALSE(front.isNull());
+
+    // The face sits inside the 24-point shadow margin.
+    constexpr int kMargin = 24;
+    const QSize faceSize(static_cast<int>(std::ceil(face::kWidth)), static_cast<int>(std::ceil(face::kHeight)));
+    QImage drawn(faceSize, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        paintBack(painter, QSizeF(faceSize));
+    }
+    drawn = drawn.convertToFormat(QImage::Format_ARGB32);
+    // Away from the rounded outline, every pixel is the back's drawing.
+    const QRect inside = QRect(QPoint(0, 0), faceSize).adjusted(20, 20, -20, -20);
+    int unlikeBack = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (back.pixel(x + kMargin, y + kMargin) != drawn.pixel(x, y)) ++unlikeBack;
+        }
+    }
+    EXPECT_EQ(unlikeBack, 0);
+
+    // On every key, the front's and the back's pictures differ.
+    for (const Key key : {Key::sqrt, Key::d7, Key::enter, Key::on, Key::add}) {
+        const QRect keyArea = face::keyHitRect(key).toAlignedRect().translated(kMargin, kMargin);
+        int different = 0;
+        for (int y = keyArea.top(); y <= keyArea.bottom(); ++y) {
+            for (int x = keyArea.left(); x <= keyArea.right(); ++x) {
+                if (front.pixel(x, y) != back.pixel(x, y)) ++different;
+            }
+        }
+        EXPECT_GT(different, keyArea.width() * keyArea.height() / 2) << static_cast<int>(key);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, Screenshot,

@@ -40,7 +40,7 @@ void FaceFixture::relaunch() {
     actions.hide = [this] { shellCalls.push_back("hide"); };
     actions.quit = [this] { shellCalls.push_back("quit"); };
     actions.refreshShadow = [this](double seconds) { shellCalls.push_back("shadow " + std::to_string(seconds)); };
-    actions.canCheckForUpdates = [] { return false; };
+    actions.canCheckForUpdates = [this] { return updatesConfigured; };
     actions.checkForUpdates = [this] { shellCalls.push_back("updates"); };
     view = std::make_unique<CalculatorView>(*model, *sound, *settings, actions);
     stores = 0;

@@ -48,6 +48,7 @@ protected:
     std::unique_ptr<CalculatorView> view;
     int stores = 0;
     std::vector<std::string> shellCalls;
+    bool updatesConfigured = false; // what the shell says of an update feed
 };
 
 } // namespace vexor::test

@@ -100,13 +100,17 @@ TEST_F(FaceInput, AnAutoRepeatedKeyPressesOnce) {
     EXPECT_EQ(stores, 2);
 }
 
-TEST_F(FaceInput, ControlWQuitsAndOtherControlKeysAreLeftAlone) {
+TEST_F(FaceInput, ControlWAndControlQQuitAndOtherControlKeysAreLeftAlone) {
     view->show();
     QTest::keyClick(view.get(), Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(stores, 0);
     EXPECT_TRUE(shellCalls.empty());
     QTest::keyClick(view.get(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(shellCalls, std::vector<std::string>{"quit"});
+    QTest::keyClick(view.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(shellCalls, (std::vector<std::string>{"quit", "quit"})) << "Ctrl+Q quits like Ctrl+W";
+    QTest::keyClick(view.get(), Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(shellCalls.size(), 2U);
 }
 
 TEST_F(FaceInput, TheBadgeTurnsTheCalculatorOverAndTheBackTurnsItBack) {

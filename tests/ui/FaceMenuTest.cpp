@@ -34,6 +34,7 @@ TEST_F(FaceMenu, ItemsInOrder) {
                                QStringLiteral("Redo"),
                                QStringLiteral("—"),
                                QStringLiteral("About Vexor"),
+                               QStringLiteral("User Guide"),
                                QStringLiteral("Check for Updates…"),
                                QStringLiteral("Hide Vexor"),
                                QStringLiteral("—"),
@@ -73,10 +74,37 @@ INSTANTIATE_TEST_SUITE_P(Face, FaceMenuItems,
                                            ShellItem{"Quit Vexor", "quit"}),
                          [](const auto& info) { return std::string(info.param.call); });
 
-TEST_F(FaceMenu, UpdatesStayDisabledWithoutAnUpdater) {
+TEST_F(FaceMenu, TheUpdateEntryIsAbsentWithoutAFeed) {
     QAction* updates = actionNamed(*view->contextMenu(), QStringLiteral("Check for Updates…"));
     ASSERT_NE(updates, nullptr);
-    EXPECT_FALSE(updates->isEnabled());
+    EXPECT_FALSE(updates->isVisible());
+    emit view->contextMenu()->aboutToShow();
+    EXPECT_FALSE(updates->isVisible());
+
+    updatesConfigured = true;
+    relaunch();
+    updates = actionNamed(*view->contextMenu(), QStringLiteral("Check for Updates…"));
+    ASSERT_NE(updates, nullptr);
+    EXPECT_TRUE(updates->isVisible());
+    EXPECT_TRUE(updates->isEnabled());
+    updates->trigger();
+    EXPECT_EQ(shellCalls, std::vector<std::string>{"updates"});
+}
+
+// Every entry that has a key shows it beside its name.
+TEST_F(FaceMenu, EntriesShowTheirKeys) {
+    const std::vector<std::pair<QString, QString>> expected{
+        {QStringLiteral("Undo"), QStringLiteral("Ctrl+Z")},
+        {QStringLiteral("Redo"), QStringLiteral("Ctrl+Shift+Z")},
+        {QStringLiteral("Copy"), QStringLiteral("Ctrl+C")},
+        {QStringLiteral("Paste"), QStringLiteral("Ctrl+V")},
+        {QStringLiteral("Quit Vexor"), QStringLiteral("Ctrl+Q")},
+    };
+    for (const auto& [name, keys] : expected) {
+        const QAction* action = actionNamed(*view->contextMenu(), name);
+        ASSERT_NE(action, nullptr) << name.toStdString();
+        EXPECT_EQ(action->shortcut().toString(), keys) << name.toStdString();
+    }
 }
 
 TEST_F(FaceMenu, KeyClickIsOffByDefaultAndTheToggleIsKept) {

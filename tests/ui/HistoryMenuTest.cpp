@@ -3,7 +3,7 @@
 #include "FaceFixture.h"
 
 #include "engine/Calculator.h"
-#include "model/History.h"
+#include "engine/History.h"
 #include "ui/menus/HistoryMenu.h"
 
 #include <QAction>
@@ -67,13 +67,34 @@ TEST_F(FaceHistory, MenuEntriesNameTheKeystrokeAndAreDisabledWithoutOne) {
 
     // The entries act like the keys.
     entryStartingWith(menu, QStringLiteral("Undo"))->trigger();
-    EXPECT_EQ(openedEntries(menu), std::make_pair(QStringLiteral("Undo STO"), QStringLiteral("Redo STO 1")));
+    // STO 1 is taken back whole, its STO included.
+    EXPECT_EQ(openedEntries(menu), std::make_pair(QStringLiteral("Undo 7"), QStringLiteral("Redo STO 1")));
     entryStartingWith(menu, QStringLiteral("Redo"))->trigger();
     EXPECT_EQ(openedEntries(menu), std::make_pair(QStringLiteral("Undo STO 1"), QStringLiteral("Redo SIN")));
 
     // A new key leaves nothing to redo.
     type(QStringLiteral("4"));
     EXPECT_EQ(openedEntries(menu), std::make_pair(QStringLiteral("Undo 4"), QStringLiteral("(Redo)")));
+}
+
+// A prefix and the keys that complete its instruction are one step, named
+// after the whole instruction, and one Ctrl+Z takes all of it back.
+TEST_F(FaceHistory, AnInstructionWithItsPrefixesIsOneStep) {
+    const QMenu& menu = *view->contextMenu();
+    type(QStringLiteral("9"));
+    const Calculator nine = model->calculator();
+    type(QStringLiteral("f83")); // SCI 3
+    EXPECT_EQ(openedEntries(menu).first, QStringLiteral("Undo SCI 3"));
+    QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model->calculator(), nine);
+
+    clickKey(Key::shiftG);
+    clickKey(Key::sqrt);
+    EXPECT_EQ(openedEntries(menu).first, QStringLiteral("Undo x²"));
+    QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model->calculator(), nine) << "no g left pending";
+    EXPECT_TRUE(model->calculator().entryKeys.empty());
+    EXPECT_EQ(openedEntries(menu).second, QStringLiteral("Redo x²"));
 }
 
 struct Named {
@@ -101,10 +122,11 @@ TEST_P(KeystrokeLabel, ReadsAsTheLegends) {
 INSTANTIATE_TEST_SUITE_P(
     Face, KeystrokeLabel,
     ::testing::Values(Named{"sin", "SIN"}, Named{"shiftG sin", "SIN⁻¹"}, Named{"sto d1", "STO 1"},
-                      Named{"sto add d1", "STO + 1"}, Named{"shiftF d7 d2", "FIX 2"}, Named{"sto sqrt", "STO A"},
-                      Named{"rcl cos", "RCL (i)"}, Named{"sto tan", "STO I"}, Named{"shiftF gto cos", "HYP COS"},
-                      Named{"shiftG gto tan", "HYP⁻¹ TAN"}, Named{"shiftG sqrt", "x²"}, Named{"yx", "yˣ"},
-                      Named{"sto dot d1", "STO . 1"}, Named{"shiftF", "f"}, Named{"shiftF sin sqrt", "DIM A"},
+                      Named{"sto add d1", "STO + 1"}, Named{"shiftF d7 d2", "FIX 2"}, Named{"shiftF d8 d3", "SCI 3"},
+                      Named{"sto sqrt", "STO A"}, Named{"rcl cos", "RCL (i)"}, Named{"sto tan", "STO I"},
+                      Named{"shiftF gto cos", "HYP COS"}, Named{"shiftG gto tan", "HYP⁻¹ TAN"},
+                      Named{"shiftG sqrt", "x²"}, Named{"yx", "yˣ"}, Named{"sto dot d1", "STO . 1"},
+                      Named{"shiftF", "f"}, Named{"shiftF sin sqrt", "DIM A"},
                       Named{"gto chs d1 d2 d3", "GTO CHS 1 2 3"}, Named{"rs", "R/S"}, Named{"shiftG bsp", "CLx"}),
     [](const auto& info) {
         std::string name;

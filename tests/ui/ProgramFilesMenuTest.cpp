@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
+#include <QTest>
 
 namespace vexor::test {
 namespace {
@@ -96,6 +98,23 @@ TEST_F(ProgramFiles, RefusedListingIsReportedAndChangesNothing) {
     EXPECT_TRUE(setAside().isEmpty());
 }
 
+// A refused file's text reaches the dialog only as a short escaped excerpt:
+// a terminal title sequence stays inert, a NUL byte does not cut the
+// message, and a 1 MB line does not make the dialog taller than a screen.
+TEST_F(ProgramFiles, RefusedTextIsQuotedShortAndEscaped) {
+    keySquareProgram();
+    const Calculator before = model->calculator();
+    const std::string line = std::string("\033]0;owned\007") + std::string(1, '\0') + std::string(1'000'000, 'x');
+    write(file("hostile.txt"), line + "\n");
+    trigger(files().importAction(), file("hostile.txt"));
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0], file("hostile.txt").toStdString() +
+                              " is not a program listing Vexor can read: line 1: no key codes where a program line "
+                              "belongs: \"\\x1B]0;owned\\x07\\x00" +
+                              std::string(49, 'x') + "\u2026\".\n\nYour calculator has not changed.");
+    EXPECT_EQ(model->calculator(), before);
+}
+
 TEST_F(ProgramFiles, SavedCalculatorOpensAgainAfterChangesAndTheChangedOneIsKept) {
     keySquareProgram();
     trigger(files().saveAction(), file("job.json"));
@@ -121,7 +140,9 @@ TEST_F(ProgramFiles, AFileThatIsNoCalculatorIsReportedAndNothingIsSetAside) {
     write(file("notes.json"), "{\"not\":\"a calculator\"}");
     trigger(files().openAction(), file("notes.json"));
     ASSERT_EQ(reports.size(), 1U);
-    EXPECT_NE(reports[0].find("is not a calculator file"), std::string::npos) << reports[0];
+    EXPECT_EQ(reports[0], file("notes.json").toStdString() +
+                              " is not a Vexor calculator: a part is missing or has the wrong form (x: missing).\n\n"
+                              "Your calculator has not changed.");
     trigger(files().openAction(), file("missing.json"));
     EXPECT_EQ(reports.size(), 2U);
     EXPECT_EQ(model->calculator(), before);
@@ -143,6 +164,84 @@ TEST_F(ProgramFiles, ACancelledDialogDoesNothing) {
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(model->calculator(), before);
     EXPECT_TRUE(setAside().isEmpty());
+}
+
+// The Undo entry as the menu shows it when it opens.
+QString undoEntry(QMenu& menu) {
+    emit menu.aboutToShow();
+    for (QAction* action : menu.actions()) {
+        if (action->text().startsWith(QStringLiteral("Undo"))) return action->text();
+    }
+    return {};
+}
+
+TEST_F(ProgramFiles, OpenAndImportAreEachOneUndoStep) {
+    strokes({Key::d2});
+    trigger(files().saveAction(), file("two.json"));
+    const Calculator two = model->calculator();
+    strokes({Key::d7, Key::enter, Key::d8, Key::multiply});
+    const Calculator product = model->calculator();
+
+    trigger(files().openAction(), file("two.json"));
+    ASSERT_TRUE(reports.empty());
+    const Calculator opened = model->calculator();
+    EXPECT_EQ(opened.x, two.x);
+    EXPECT_EQ(undoEntry(*view->contextMenu()), QStringLiteral("Undo Open Calculator"));
+    QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model->calculator(), product) << "the calculator as it was before Open";
+    QTest::keyClick(view.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(model->calculator(), opened) << "redo brings the opened one back";
+
+    write(file("double.txt"), "42 21 11\n2\n20\n43 32\n");
+    trigger(files().importAction(), file("double.txt"));
+    ASSERT_TRUE(reports.empty());
+    EXPECT_EQ(undoEntry(*view->contextMenu()), QStringLiteral("Undo Import Program"));
+    QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model->calculator(), opened);
+}
+
+TEST_F(ProgramFiles, KeysTypedWhileTheFileIsReadAreSetAsideWithTheCalculator) {
+    keySquareProgram();
+    trigger(files().saveAction(), file("job.json"));
+    const Calculator saved = model->calculator();
+    files().setReporter([this](const QString&, const QString& message) { reports.push_back(message.toStdString()); });
+    files().openCalculator(file("job.json"));
+    // Keys typed before the opened calculator arrives.
+    strokes({Key::d9, Key::enter});
+    const Calculator typed = model->calculator();
+    files().waitForJobs();
+    ASSERT_TRUE(reports.empty());
+    EXPECT_EQ(model->calculator(), saved);
+    const QStringList aside = setAside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(decodeState(contents(QDir(files().setAsideDirectory()).filePath(aside[0]))), typed);
+    ASSERT_TRUE(model->undo());
+    EXPECT_EQ(model->calculator(), typed);
+}
+
+TEST_F(ProgramFiles, ARunningProgramIsNeverReplaced) {
+    keySquareProgram();
+    trigger(files().saveAction(), file("job.json"));
+    write(file("double.txt"), "42 21 11\n2\n20\n43 32\n");
+    // LBL A, 1, +, GTO A keyed over the square program, and started.
+    strokes({Key::shiftG, Key::rs, Key::shiftF, Key::rollDown, Key::shiftF, Key::sst, Key::sqrt, Key::d1, Key::add,
+             Key::gto, Key::sqrt, Key::shiftG, Key::rs, Key::gsb, Key::sqrt});
+    ASSERT_TRUE(model->programRuns());
+    const Calculator running = model->calculator();
+    trigger(files().openAction(), file("job.json"));
+    trigger(files().importAction(), file("double.txt"));
+    ASSERT_EQ(reports.size(), 2U);
+    for (const std::string& report : reports)
+        EXPECT_NE(report.find("A program is running"), std::string::npos) << report;
+    EXPECT_EQ(model->calculator(), running);
+    EXPECT_TRUE(setAside().isEmpty());
+}
+
+TEST_F(ProgramFiles, TheLastFolderChosenIsRemembered) {
+    EXPECT_TRUE(settings->lastFolder().isEmpty());
+    ASSERT_TRUE(QDir().mkpath(file("programs")));
+    trigger(files().exportAction(), file("programs/square.txt"));
+    EXPECT_EQ(AppSettings(settingsPath()).lastFolder(), QFileInfo(file("programs/square.txt")).absolutePath());
 }
 
 TEST_F(ProgramFiles, FullSpeedIsOffByDefaultAndRemembered) {

@@ -1,26 +1,16 @@
 // The window's manners: a turn never shows its target side flat, a held
-// computer key strokes once whatever the auto-repeat does, one calculator
-// per user, and an opaque window shaped like the face where nothing
-// composites.
+// computer key strokes once whatever the auto-repeat does, an opaque window
+// shaped like the face where nothing composites, and closing the window
+// runs its close action (the application quits).
 #include "FaceFixture.h"
 
 #include "ui/face/FaceStyle.h"
 #include "ui/window/MainWindow.h"
-#include "ui/window/SingleInstance.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QTest>
-#include <QUuid>
-
-#include <future>
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace vexor::test {
 namespace {
@@ -115,85 +105,6 @@ TEST_F(WindowBehaviour, AKeyHeldWhenTheFaceLosesTheKeyboardStrokesAgainLater) {
     EXPECT_EQ(model->calculator().entry.mantissa, "55");
 }
 
-QString uniqueName() { return QStringLiteral("vexor-test-") + QUuid::createUuid().toString(QUuid::Id128); }
-
-TEST(SingleInstance, ALaterLaunchHandsOverAndTheFirstShowsItself) {
-    const QString name = uniqueName();
-    SingleInstance first(name);
-    int shown = 0;
-    first.setActivation([&shown] { ++shown; });
-    ASSERT_TRUE(first.claim());
-    auto later = std::async(std::launch::async, [name] {
-        SingleInstance second(name);
-        return second.claim();
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown == 1; }));
-    EXPECT_FALSE(later.get());
-    EXPECT_EQ(shown, 1);
-}
-
-// A crashed calculator leaves its socket file behind with nobody listening.
-TEST(SingleInstance, ASocketLeftByACrashIsTakenOver) {
-    const QString name = uniqueName();
-    const QByteArray path = QDir(QDir::tempPath()).filePath(name).toLocal8Bit();
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof(address.sun_path));
-    std::copy(path.begin(), path.end(), address.sun_path);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ::close(fd);
-    ASSERT_TRUE(QFile::exists(QString::fromLocal8Bit(path)));
-
-    SingleInstance instance(name);
-    EXPECT_TRUE(instance.claim());
-}
-
-// No other user may reach the running calculator's socket, nor find it
-// half set up: it is owner-only from the moment it has its name.
-TEST(SingleInstance, TheSocketIsTheUsersAlone) {
-    const QString name = uniqueName();
-    SingleInstance instance(name);
-    ASSERT_TRUE(instance.claim());
-    struct stat status {};
-    ASSERT_EQ(::stat(QDir(QDir::tempPath()).filePath(name).toLocal8Bit().constData(), &status), 0);
-    EXPECT_TRUE(S_ISSOCK(status.st_mode));
-    EXPECT_EQ(status.st_mode & (S_IRWXG | S_IRWXO), 0u);
-    EXPECT_EQ(status.st_uid, ::getuid());
-}
-
-// Another user's calculator has a name of its own, so that neither finds the
-// other's socket: the name as a child process sees it after taking another
-// user's id (which needs root, as CI has).
-TEST(SingleInstance, TheNameIsPerUser) {
-    if (::geteuid() != 0) GTEST_SKIP() << "taking another user's id needs root";
-    constexpr uid_t kOtherUser = 65534;
-    ASSERT_NE(::getuid(), kOtherUser);
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        const bool switched = ::setgid(kOtherUser) == 0 && ::setuid(kOtherUser) == 0;
-        const QByteArray name = switched ? SingleInstance::defaultName().toUtf8() : QByteArray();
-        const bool written =
-            ::write(pipeEnds[1], name.constData(), static_cast<std::size_t>(name.size())) == name.size();
-        ::_exit(switched && written ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    QByteArray otherName;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) otherName.append(buffer, n);
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not become user " << kOtherUser;
-    EXPECT_FALSE(otherName.isEmpty());
-    EXPECT_NE(otherName.toStdString(), SingleInstance::defaultName().toStdString());
-}
-
 TEST_F(WindowBehaviour, WithoutCompositingTheWindowIsTheFaceAlone) {
     MainWindow window(false);
     window.setFace(view.release());
@@ -210,6 +121,20 @@ TEST_F(WindowBehaviour, WithoutCompositingTheWindowIsTheFaceAlone) {
     // The face still works in it.
     QTest::mouseClick(window.face(), Qt::LeftButton, Qt::NoModifier, face::keyHitRect(Key::d4).center().toPoint());
     EXPECT_EQ(model->calculator().x, Value(DecimalFloat{false, 4000000000, 0}));
+    delete window.face(); // before the model goes
+}
+
+TEST_F(WindowBehaviour, ClosingTheWindowRunsItsCloseActionAndHidingDoesNot) {
+    MainWindow window(true);
+    window.setFace(view.release());
+    int closes = 0;
+    window.setCloseAction([&closes] { ++closes; });
+    window.show();
+    window.hide();
+    EXPECT_EQ(closes, 0);
+    window.show();
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(closes, 1);
     delete window.face(); // before the model goes
 }
 

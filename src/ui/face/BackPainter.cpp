@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -306,15 +307,27 @@ void paintStatisticsRegisters(QPainter& p) {
 
 void paintFunctionDiagrams(QPainter& p) {
     const QRectF box(135, 250.8, 326, 236);
-    framedBox(p, box);
     const double keyColumn = box.left() + 60;
     const double xColumn = box.left() + 60 + 66;
     const double yColumn = xColumn + 66;
+    const double tableBottom = box.top() + 150;
+    // The table is only as wide as its three columns; the sketches below
+    // take the whole width. The outline steps in above them, as the error
+    // table's does beside the matrix column.
+    const std::array<QPointF, 7> outline{{box.topLeft(),
+                                          {yColumn, box.top()},
+                                          {yColumn, tableBottom},
+                                          {box.right(), tableBottom},
+                                          box.bottomRight(),
+                                          box.bottomLeft(),
+                                          box.topLeft()}};
+    p.setPen(inkPen(1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(polygonPath(outline));
     p.setPen(inkPen(1.4));
-    p.drawLine(QPointF(keyColumn, box.top()), QPointF(keyColumn, box.top() + 150));
-    p.drawLine(QPointF(xColumn, box.top()), QPointF(xColumn, box.top() + 150));
-    p.drawLine(QPointF(yColumn, box.top()), QPointF(yColumn, box.top() + 150));
-    p.drawLine(QPointF(box.left(), box.top() + 150), QPointF(box.right(), box.top() + 150));
+    p.drawLine(QPointF(keyColumn, box.top()), QPointF(keyColumn, tableBottom));
+    p.drawLine(QPointF(xColumn, box.top()), QPointF(xColumn, tableBottom));
+    p.drawLine(QPointF(box.left(), tableBottom), QPointF(yColumn, tableBottom));
     drawCentred(p, {{QStringLiteral("x"), kTimes, 17}}, (keyColumn + xColumn) / 2, box.top() + 11);
     drawCentred(p, {{QStringLiteral("y"), kTimes, 17}}, (xColumn + yColumn) / 2, box.top() + 11);
 
@@ -365,15 +378,16 @@ void paintFunctionDiagrams(QPainter& p) {
     drawCentred(p, {{QStringLiteral("θ"), kOblique, 10.5}}, origin.x() + 30, origin.y() - 7);
 
     // The linear regression: a line over the axes, its intercept B and its
-    // slope A.
+    // slope A. The axis names sit beside the axes' ends, clear of the
+    // table's bottom line above.
     const QPointF axes(box.left() + 180, box.bottom() - 14);
     p.setPen(inkPen(1.2, 0.42));
     p.drawLine(axes, axes + QPointF(120, 0));
-    p.drawLine(axes, axes - QPointF(0, 70));
+    p.drawLine(axes, axes - QPointF(0, 60));
     p.setPen(inkPen(1.2));
-    p.drawLine(axes - QPointF(0, 18), axes + QPointF(110, -64));
+    p.drawLine(axes - QPointF(0, 18), axes + QPointF(110, -56));
     drawCentred(p, {var("x")}, axes.x() + 124, axes.y() + 5);
-    drawCentred(p, {var("y")}, axes.x() - 7, axes.y() - 70);
+    drawCentred(p, {var("y")}, axes.x() - 9, axes.y() - 54);
     drawCentred(p, {var("B")}, axes.x() - 8, axes.y() - 18);
     drawLeft(p,
              {var("A"), {QStringLiteral(" = "), kBold, 10.5}, var("y"), {QStringLiteral("/"), kBold, 10.5}, var("x")},
@@ -381,11 +395,21 @@ void paintFunctionDiagrams(QPainter& p) {
 }
 
 void paintCredit(QPainter& p) {
-    const QColor ink = kInk;
-    const AttributedText first{{{QStringLiteral("VEXOR  •  PROGRAMMABLE SCIENTIFIC CALCULATOR"), kBold, 9.5, 0, 0.6}}};
-    const AttributedText second{{{QStringLiteral("DESIGNED AND ASSEMBLED IN SOFTWARE"), kBold, 9.5, 0, 0.6}}};
-    first.draw(p, QPointF(471, 476 + 3.4), ink);
-    second.draw(p, QPointF(471, 489.5 + 3.4), ink);
+    // Under the error table, and ending before the lower right foot (which
+    // starts at 718) whatever the fonts measure.
+    constexpr double kLeft = 471;
+    constexpr double kRoom = 718 - 8 - kLeft;
+    const std::array<QString, 3> lines{QStringLiteral("VEXOR"), QStringLiteral("PROGRAMMABLE SCIENTIFIC CALCULATOR"),
+                                       QStringLiteral("DESIGNED AND ASSEMBLED IN SOFTWARE")};
+    double size = 9;
+    double widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, AttributedText{{{line, kBold, size, 0, 0.4}}}.measure().width);
+    if (widest > kRoom) size *= kRoom / widest;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const AttributedText text{{{lines[i], kBold, i == 0 ? size + 1.5 : size, 0, 0.4}}};
+        text.draw(p, QPointF(kLeft, 479.5 + 12.5 * static_cast<double>(i)), kInk);
+    }
 }
 
 } // namespace

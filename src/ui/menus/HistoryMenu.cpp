@@ -67,6 +67,16 @@ QString keystrokeLabel(const Keystroke& keystroke) {
     return words.join(QLatin1Char(' '));
 }
 
+QString stepLabel(const Step& step) {
+    switch (step.command) {
+    case Command::keystroke: return keystrokeLabel(step.keystroke);
+    case Command::paste: return QStringLiteral("Paste");
+    case Command::openCalculator: return QStringLiteral("Open Calculator");
+    case Command::importProgram: return QStringLiteral("Import Program");
+    }
+    return {};
+}
+
 HistoryMenu::HistoryMenu(CalculatorModel& model, QMenu* menu) : QObject(menu), model_(model) {
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
     undo_ = new QAction(QStringLiteral("Undo"), menu);
@@ -108,10 +118,10 @@ bool HistoryMenu::handleKey(const QKeyEvent& event, bool release) {
 }
 
 void HistoryMenu::refresh() {
-    const std::optional<Keystroke> undoable = model_.undoKeystroke();
-    const std::optional<Keystroke> redoable = model_.redoKeystroke();
-    undo_->setText(undoable ? QStringLiteral("Undo ") + keystrokeLabel(*undoable) : QStringLiteral("Undo"));
-    redo_->setText(redoable ? QStringLiteral("Redo ") + keystrokeLabel(*redoable) : QStringLiteral("Redo"));
+    const std::optional<Step> undoable = model_.undoStep();
+    const std::optional<Step> redoable = model_.redoStep();
+    undo_->setText(undoable ? QStringLiteral("Undo ") + stepLabel(*undoable) : QStringLiteral("Undo"));
+    redo_->setText(redoable ? QStringLiteral("Redo ") + stepLabel(*redoable) : QStringLiteral("Redo"));
     undo_->setEnabled(undoable.has_value());
     redo_->setEnabled(redoable.has_value());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/History.h"
 #include "model/CalculatorModel.h"
-#include "model/History.h"
 
 #include <QObject>
 #include <QString>
@@ -18,8 +18,12 @@ namespace vexor {
 // matrix letter after a prefix (A to E, (i), I) is named by that letter.
 QString keystrokeLabel(const Keystroke& keystroke);
 
+// A step of the history by name: its keystroke's label, or the menu
+// command's name ("Paste", "Open Calculator", "Import Program").
+QString stepLabel(const Step& step);
+
 // Undo and Redo for the face: two entries at the top of its context menu,
-// "Undo SIN" and "Redo STO 1" naming the keystroke they act on (plain "Undo"
+// "Undo SIN", "Redo STO 1" and "Undo Paste" naming the step they act on (plain "Undo"
 // and "Redo", disabled, when there is none), refreshed whenever the menu
 // opens; and the keys Ctrl+Z (undo), Ctrl+Shift+Z and Ctrl+Y (redo), which
 // the menu shows beside its entries.

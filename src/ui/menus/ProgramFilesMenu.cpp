@@ -2,6 +2,7 @@
 
 #include "model/CalculatorModel.h"
 #include "persistence/DocumentFile.h"
+#include "persistence/Excerpt.h"
 #include "persistence/ProgramListing.h"
 #include "persistence/StateCodec.h"
 #include "ui/stores/AppSettings.h"
@@ -12,9 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -52,19 +55,29 @@ QString readFile(const QString& path, QByteArray& bytes) {
     return {};
 }
 
-// Writes the document to a new dated file in `directory`; yields the reason
-// on failure.
-QString setAside(const QString& directory, const QDateTime& when, const QByteArray& document) {
+// Writes the document to `path`, or, when it is empty, to a new dated file
+// in `directory`, whose name it is then given; yields the reason on failure.
+QString setAside(const QString& directory, const QDateTime& when, const QByteArray& document, QString& path) {
     if (!QDir().mkpath(directory)) return QStringLiteral("cannot create the folder %1").arg(directory);
-    const QString stem = QStringLiteral("calculator-%1").arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    QString path = QDir(directory).filePath(stem + QStringLiteral(".json"));
-    for (int n = 2; QFile::exists(path); ++n)
-        path = QDir(directory).filePath(QStringLiteral("%1-%2.json").arg(stem).arg(n));
+    if (path.isEmpty()) {
+        const QString stem = QStringLiteral("calculator-%1").arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        path = QDir(directory).filePath(stem + QStringLiteral(".json"));
+        for (int n = 2; QFile::exists(path); ++n)
+            path = QDir(directory).filePath(QStringLiteral("%1-%2.json").arg(stem).arg(n));
+    }
     const QString reason = writeFileAtomically(path, document);
     return reason.isEmpty() ? QString() : QStringLiteral("cannot write %1: %2").arg(path, reason);
 }
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A file's name as a message shows it, with any control bytes escaped.
+QString shown(const QString& path) { return QString::fromStdString(printable(path.toStdString())); }
+
+// What a refused Open or Import leaves as it was.
+const QString kUnchanged = QStringLiteral("\n\nYour calculator has not changed.");
+// What a failed Export or Save As leaves as it was.
+const QString kFileUnchanged = QStringLiteral("\n\nA file already there was left as it was.");
 
 } // namespace
 
@@ -75,17 +88,19 @@ ProgramFilesMenu::ProgramFilesMenu(QMenu& menu, CalculatorModel& model, AppSetti
     choosePath_ = [this](Dialog dialog) {
         const QString listings = QStringLiteral("Program listings (*.txt);;All files (*)");
         const QString calculators = QStringLiteral("Calculators (*.json);;All files (*)");
+        // Each dialog opens in the folder where the last one chose a file.
+        const QDir folder(startFolder());
         switch (dialog) {
         case Dialog::importProgram:
-            return QFileDialog::getOpenFileName(dialogParent_, text("Import Program"), QString(), listings);
+            return QFileDialog::getOpenFileName(dialogParent_, text("Import Program"), folder.path(), listings);
         case Dialog::exportProgram:
-            return QFileDialog::getSaveFileName(dialogParent_, text("Export Program"), QStringLiteral("program.txt"),
-                                                listings);
+            return QFileDialog::getSaveFileName(dialogParent_, text("Export Program"),
+                                                folder.filePath(QStringLiteral("program.txt")), listings);
         case Dialog::openCalculator:
-            return QFileDialog::getOpenFileName(dialogParent_, text("Open Calculator"), QString(), calculators);
+            return QFileDialog::getOpenFileName(dialogParent_, text("Open Calculator"), folder.path(), calculators);
         case Dialog::saveCalculator:
             return QFileDialog::getSaveFileName(dialogParent_, text("Save Calculator As"),
-                                                QStringLiteral("calculator.json"), calculators);
+                                                folder.filePath(QStringLiteral("calculator.json")), calculators);
         }
         return QString();
     };
@@ -127,23 +142,101 @@ QString ProgramFilesMenu::setAsideDirectory() const {
     return QDir(settings_.directory()).filePath(QStringLiteral("Calculators Set Aside"));
 }
 
-void ProgramFilesMenu::ask(Dialog dialog, void (ProgramFilesMenu::*then)(const QString&)) {
-    const QString path = choosePath_ ? choosePath_(dialog) : QString();
-    if (!path.isEmpty()) (this->*then)(path);
+QString ProgramFilesMenu::startFolder() const {
+    QString remembered = settings_.lastFolder();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
+    return QDir::homePath();
 }
 
-void ProgramFilesMenu::inBackground(std::function<void()> work, std::function<void()> done) {
-    worker_.start([this, work = std::move(work), done = std::move(done)] {
-        work();
-        // Queued to this object: dropped if it is gone by then (it waits for
-        // the worker before it goes, and takes its pending events along).
-        QMetaObject::invokeMethod(this, done, Qt::QueuedConnection);
+void ProgramFilesMenu::ask(Dialog dialog, void (ProgramFilesMenu::*then)(const QString&)) {
+    const QString path = choosePath_ ? choosePath_(dialog) : QString();
+    if (path.isEmpty()) return;
+    settings_.setLastFolder(QFileInfo(path).absolutePath());
+    (this->*then)(path);
+}
+
+void ProgramFilesMenu::inBackground(const QString& title, std::function<void()> work, std::function<void()> done) {
+    ++jobs_;
+    worker_.start([this, title, work = std::move(work), done = std::move(done)] {
+        // Nothing thrown here may end the process: whatever goes wrong is
+        // reported as a failed file action on the window's thread.
+        bool failed = false;
+        try {
+            work();
+        } catch (const std::exception& e) {
+            qWarning("%s: the file action failed: %s", qUtf8Printable(title), e.what());
+            failed = true;
+        } catch (...) {
+            qWarning("%s: the file action failed", qUtf8Printable(title));
+            failed = true;
+        }
+        try {
+            // Queued to this object: dropped if it is gone by then (it waits
+            // for the worker before it goes, and takes its pending events
+            // along).
+            QMetaObject::invokeMethod(
+                this,
+                [this, title, failed, done] {
+                    --jobs_;
+                    if (failed) {
+                        fail(title, QStringLiteral("Vexor could not finish this file action. "
+                                                   "Your calculator has not changed."));
+                        return;
+                    }
+                    done();
+                },
+                Qt::QueuedConnection);
+        } catch (...) {
+            --jobs_;
+            qWarning("%s: the result of the file action was lost", qUtf8Printable(title));
+        }
     });
 }
 
+bool ProgramFilesMenu::refuseWhileRunning(const QString& title) {
+    if (!model_.programRuns()) return false;
+    fail(title, QStringLiteral("A program is running. Stop it with any key, then try again. "
+                               "Your calculator has not changed."));
+    return true;
+}
+
+void ProgramFilesMenu::replaceKeeping(const std::shared_ptr<const Replacement>& replacement, QString asidePath) {
+    if (refuseWhileRunning(replacement->title)) return;
+    const Calculator& live = model_.calculator();
+    if (!replacement->keepAlways && live.program.empty()) return replaceNow(*replacement);
+    // The copy is taken here, on the window's thread, and written by the
+    // worker; the calculator is replaced only if it is still the one set
+    // aside, or a new copy is taken (into the same file).
+    auto aside = std::make_shared<const QByteArray>(bytesOf(encodeState(live)));
+    auto written = std::make_shared<QString>(std::move(asidePath));
+    auto error = std::make_shared<QString>();
+    const QString directory = setAsideDirectory();
+    const QDateTime when = QDateTime::currentDateTime();
+    inBackground(
+        replacement->title,
+        [aside, written, error, directory, when] { *error = setAside(directory, when, *aside, *written); },
+        [this, replacement, aside, written, error] {
+            if (!error->isEmpty()) return fail(replacement->title, *error);
+            if (model_.programRuns() || bytesOf(encodeState(model_.calculator())) != *aside) {
+                return replaceKeeping(replacement, *written);
+            }
+            replaceNow(*replacement);
+        });
+}
+
+void ProgramFilesMenu::replaceNow(const Replacement& replacement) {
+    Calculator calculator = model_.calculator();
+    QString error;
+    if (!replacement.make(calculator, error)) return fail(replacement.title, error);
+    model_.replaceCalculator(std::move(calculator), replacement.command);
+}
+
 void ProgramFilesMenu::waitForJobs() {
-    worker_.waitForDone();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // A result may start the next job (the set-aside copy after a read).
+    while (jobs_ > 0) {
+        worker_.waitForDone();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
 }
 
 void ProgramFilesMenu::fail(const QString& title, const QString& message) {
@@ -151,95 +244,123 @@ void ProgramFilesMenu::fail(const QString& title, const QString& message) {
 }
 
 void ProgramFilesMenu::importProgram(const QString& path) {
+    const QString title = text("Import Program");
+    if (refuseWhileRunning(title)) return;
     struct Job {
         QString error;
         std::string listing;
     };
     auto job = std::make_shared<Job>();
-    // A program memory that holds something is set aside with the whole
-    // calculator before the listing replaces it.
-    std::optional<QByteArray> aside;
-    if (!model_.calculator().program.empty()) aside = bytesOf(encodeState(model_.calculator()));
-    const QString directory = setAsideDirectory();
-    const QDateTime when = QDateTime::currentDateTime();
     inBackground(
-        [job, path, aside, directory, when] {
+        title,
+        [job, path] {
             QByteArray bytes;
             if (const QString reason = readFile(path, bytes); !reason.isEmpty()) {
-                job->error = QStringLiteral("%1: %2").arg(path, reason);
+                job->error =
+                    QStringLiteral("The program in %1 could not be read: %2.").arg(shown(path), reason) + kUnchanged;
                 return;
             }
             job->listing.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
             try {
                 (void)readListing(job->listing); // refused before anything is set aside
             } catch (const ListingError& e) {
-                job->error = QStringLiteral("%1\n%2").arg(path, QString::fromUtf8(e.what()));
-                return;
+                job->error = QStringLiteral("%1 is not a program listing Vexor can read: %2.")
+                                 .arg(shown(path), QString::fromUtf8(e.what())) +
+                             kUnchanged;
             }
-            if (aside) job->error = setAside(directory, when, *aside);
         },
-        [this, job, path] {
-            const QString title = text("Import Program");
+        [this, job, path, title] {
             if (!job->error.isEmpty()) return fail(title, job->error);
-            Calculator calculator = model_.calculator();
-            try {
-                importListing(calculator, job->listing);
-            } catch (const ListingError& e) {
-                return fail(title, QStringLiteral("%1\n%2").arg(path, QString::fromUtf8(e.what())));
-            }
-            model_.replaceCalculator(std::move(calculator));
+            auto replacement = std::make_shared<Replacement>();
+            replacement->title = title;
+            replacement->command = Command::importProgram;
+            // A program memory that holds something is set aside with the
+            // whole calculator before the listing replaces it.
+            replacement->keepAlways = false;
+            replacement->make = [job, path](Calculator& calculator, QString& error) {
+                try {
+                    importListing(calculator, job->listing);
+                } catch (const ListingError& e) {
+                    error = QStringLiteral("The program in %1 was not imported: %2.")
+                                .arg(shown(path), QString::fromUtf8(e.what())) +
+                            kUnchanged;
+                    return false;
+                }
+                return true;
+            };
+            replaceKeeping(replacement, QString());
         });
 }
 
 void ProgramFilesMenu::exportProgram(const QString& path) {
     auto error = std::make_shared<QString>();
     const QByteArray listing = bytesOf(writeListing(model_.calculator().program));
-    inBackground([error, path, listing] { *error = writeFileAtomically(path, listing); },
-                 [this, error, path] {
-                     if (!error->isEmpty()) fail(text("Export Program"), QStringLiteral("%1: %2").arg(path, *error));
-                 });
+    inBackground(
+        text("Export Program"), [error, path, listing] { *error = writeFileAtomically(path, listing); },
+        [this, error, path] {
+            if (!error->isEmpty())
+                fail(text("Export Program"),
+                     QStringLiteral("The program was not exported to %1: %2.").arg(shown(path), *error) +
+                         kFileUnchanged);
+        });
 }
 
 void ProgramFilesMenu::openCalculator(const QString& path) {
+    const QString title = text("Open Calculator");
+    if (refuseWhileRunning(title)) return;
     struct Job {
         QString error;
         Calculator calculator;
     };
     auto job = std::make_shared<Job>();
-    const QByteArray aside = bytesOf(encodeState(model_.calculator()));
-    const QString directory = setAsideDirectory();
-    const QDateTime when = QDateTime::currentDateTime();
     inBackground(
-        [job, path, aside, directory, when] {
+        title,
+        [job, path] {
             QByteArray bytes;
             if (const QString reason = readFile(path, bytes); !reason.isEmpty()) {
-                job->error = QStringLiteral("%1: %2").arg(path, reason);
+                job->error =
+                    QStringLiteral("The calculator in %1 could not be read: %2.").arg(shown(path), reason) + kUnchanged;
                 return;
             }
             try {
                 job->calculator =
                     decodeState(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
             } catch (const StateDecodingError& e) {
-                job->error = QStringLiteral("%1 is not a calculator file: %2").arg(path, QString::fromUtf8(e.what()));
+                // The place in the document is for the log; the message says
+                // what is wrong in a reader's terms.
+                qWarning("Open Calculator refused %s: %s %s", qPrintable(path), e.what(), e.logDetail().c_str());
+                job->error = QStringLiteral("%1 is not a Vexor calculator: %2.")
+                                 .arg(shown(path), QString::fromStdString(plainReason(e))) +
+                             kUnchanged;
                 return;
             }
-            // The live calculator is kept before it is replaced.
-            job->error = setAside(directory, when, aside);
         },
-        [this, job] {
-            if (!job->error.isEmpty()) return fail(text("Open Calculator"), job->error);
-            model_.replaceCalculator(std::move(job->calculator));
+        [this, job, title] {
+            if (!job->error.isEmpty()) return fail(title, job->error);
+            auto replacement = std::make_shared<Replacement>();
+            replacement->title = title;
+            replacement->command = Command::openCalculator;
+            // The live calculator is always kept before it is replaced.
+            replacement->keepAlways = true;
+            replacement->make = [job](Calculator& calculator, QString&) {
+                calculator = job->calculator;
+                return true;
+            };
+            replaceKeeping(replacement, QString());
         });
 }
 
 void ProgramFilesMenu::saveCalculatorAs(const QString& path) {
     auto error = std::make_shared<QString>();
     const QByteArray document = bytesOf(encodeState(model_.calculator()));
-    inBackground([error, path, document] { *error = writeFileAtomically(path, document); },
-                 [this, error, path] {
-                     if (!error->isEmpty())
-                         fail(text("Save Calculator As"), QStringLiteral("%1: %2").arg(path, *error));
-                 });
+    inBackground(
+        text("Save Calculator As"), [error, path, document] { *error = writeFileAtomically(path, document); },
+        [this, error, path] {
+            if (!error->isEmpty())
+                fail(text("Save Calculator As"),
+                     QStringLiteral("The calculator was not saved as %1: %2.").arg(shown(path), *error) +
+                         kFileUnchanged);
+        });
 }
 
 } // namespace vexor

@@ -16,7 +16,7 @@ public:
 
 // Updates announced on a web page: the user's settings may name its address
 // ("updateFeedURL", none by default). Without a valid http(s) address no
-// check is possible and the command stays disabled; a check opens the page
+// check is possible and the menu has no such entry; a check opens the page
 // in the user's browser. Nothing is ever downloaded or run by the
 // application itself.
 class FeedUpdater final : public Updater {

@@ -11,6 +11,7 @@ constexpr auto kKeyClick = "keyClick";
 constexpr auto kFullSpeed = "runFullSpeed";
 constexpr auto kCalculatorState = "calculatorState";
 constexpr auto kUpdateFeedUrl = "updateFeedURL";
+constexpr auto kLastFolder = "lastFolder";
 } // namespace
 
 AppSettings::AppSettings() : settings_(std::make_unique<QSettings>(QStringLiteral("Vexor"), QStringLiteral("Vexor"))) {}
@@ -33,7 +34,18 @@ void AppSettings::setFullSpeed(bool on) {
     settings_->sync();
 }
 
+QString AppSettings::lastFolder() const { return settings_->value(kLastFolder).toString(); }
+
+void AppSettings::setLastFolder(const QString& folder) {
+    // Written only when it changes: most dialogs stay in the same folder.
+    if (lastFolder() == folder) return;
+    settings_->setValue(kLastFolder, folder);
+    settings_->sync();
+}
+
 QString AppSettings::directory() const { return QFileInfo(settings_->fileName()).absolutePath(); }
+
+QString AppSettings::fileName() const { return settings_->fileName(); }
 
 std::optional<std::string> AppSettings::calculatorState() const {
     const QVariant value = settings_->value(kCalculatorState);

@@ -34,8 +34,15 @@ public:
     bool fullSpeed() const;
     void setFullSpeed(bool on);
 
+    // The folder the last file dialog chose a file in ("lastFolder"); empty
+    // before the first.
+    QString lastFolder() const;
+    void setLastFolder(const QString& folder);
+
     // The folder that holds the store, where files kept beside it go.
     QString directory() const;
+    // The settings file itself.
+    QString fileName() const;
 
     // The saved document of earlier versions; nothing when there is none.
     std::optional<std::string> calculatorState() const;

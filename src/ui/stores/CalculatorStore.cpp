@@ -20,8 +20,12 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 
 } // namespace
 
+QString CalculatorStore::documentPathIn(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("calculator.json"));
+}
+
 std::optional<std::string> CalculatorStore::peek(const QString& folder, const AppSettings& settings) {
-    const QString path = QDir(folder).filePath(QStringLiteral("calculator.json"));
+    const QString path = documentPathIn(folder);
     try {
         if (std::optional<std::string> document = readDocumentFile(path.toStdString())) return document;
     } catch (const DocumentFileError&) {
@@ -30,8 +34,16 @@ std::optional<std::string> CalculatorStore::peek(const QString& folder, const Ap
     return settings.calculatorState();
 }
 
-CalculatorStore::CalculatorStore(const QString& folder, AppSettings& settings)
-    : settings_(settings), path_(QDir(folder).filePath(QStringLiteral("calculator.json"))) {
+CalculatorStore::CalculatorStore(const QString& folder, AppSettings& settings, Access access)
+    : settings_(settings), path_(documentPathIn(folder)) {
+    if (access == Access::readOnly) {
+        // The other calculator's document, as it last saved it; its own
+        // store alone moves, migrates or writes.
+        readOnly_ = true;
+        pendingReadOnly_ = true;
+        saved_ = peek(folder, settings);
+        return;
+    }
     // A folder that cannot be made shows up as a failed save at the first key.
     QDir().mkpath(folder);
     const std::string path = path_.toStdString();
@@ -70,6 +82,7 @@ CalculatorStore::~CalculatorStore() {
     writer_.reset();
     delete refusalNotice_;
     delete saveFailureNotice_;
+    delete readOnlyNotice_;
 }
 
 QString CalculatorStore::defaultFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
@@ -81,6 +94,7 @@ CalculatorModel::StoreFunction CalculatorStore::storeFunction() {
 }
 
 void CalculatorStore::adopt(const CalculatorModel& model) {
+    if (readOnly_) return;
     if (model.refusal()) {
         keepAside(*model.refusal());
         if (!setAside_) writer_.reset(); // never save over a document not yet kept
@@ -111,11 +125,11 @@ void CalculatorStore::keepAside(const std::string& reason) {
         } else {
             setAside_ = fromStd(setAsideRefusedDocument(path, now));
         }
-        text = QStringLiteral("The saved calculator could not be restored (%1).\n\n"
-                              "It was kept as %2, and a new calculator was started.")
-                   .arg(fromStd(reason), *setAside_);
+        text = QStringLiteral("Your saved calculator %1 could not be restored: %2.\n\n"
+                              "It was kept as %3, and a new calculator was started.")
+                   .arg(path_, fromStd(reason), *setAside_);
     } catch (const DocumentFileError& e) {
-        text = QStringLiteral("The saved calculator could not be restored (%1), nor kept aside (%2).\n\n"
+        text = QStringLiteral("Your saved calculator could not be restored (%1), nor kept aside (%2).\n\n"
                               "A new calculator was started; it will not be saved, so that %3 stays as it is. "
                               "Move that file away and start the calculator again.")
                    .arg(fromStd(reason), fromStd(e.what()),
@@ -128,6 +142,16 @@ void CalculatorStore::keepAside(const std::string& reason) {
 void CalculatorStore::showNoticesOn(QWidget* window) {
     window_ = window;
     showing_ = true;
+    if (pendingReadOnly_) {
+        pendingReadOnly_ = false;
+        readOnlyNotice_ = notice(QStringLiteral("Calculator open elsewhere"),
+                                 QStringLiteral("Vexor is already running with this calculator in another session or "
+                                                "on another display, and this launch could not reach it.\n\n"
+                                                "This window shows the calculator as it was last saved. Nothing you do "
+                                                "here is saved, so that the other window's work is kept. To go on with "
+                                                "your calculator, use the other window, or quit it and start Vexor "
+                                                "again here."));
+    }
     if (pendingRefusal_) {
         refusalNotice_ = notice(QStringLiteral("Calculator not restored"), *pendingRefusal_);
         pendingRefusal_.reset();

@@ -37,17 +37,26 @@ class StateWriter;
 // aside, saving stays off so that the document is not overwritten, and the
 // message says so. A failed save (read-only folder, full disk) shows a
 // message once per episode; it closes when a save succeeds again.
+//
+// Read-only. While another running calculator holds the document (its lock,
+// DocumentLock.h) and this launch could not hand over to it, the store reads
+// the document as it is, never writes, moves or migrates anything, and says
+// so in a message.
 class CalculatorStore : public QObject {
 public:
+    enum class Access { save, readOnly };
+
     // The document file "calculator.json" in `folder` (created when
     // missing); `settings` holds the value of earlier versions.
-    CalculatorStore(const QString& folder, AppSettings& settings);
+    CalculatorStore(const QString& folder, AppSettings& settings, Access access = Access::save);
     ~CalculatorStore() override;
     CalculatorStore(const CalculatorStore&) = delete;
     CalculatorStore& operator=(const CalculatorStore&) = delete;
 
     // The application's data folder (QStandardPaths::AppDataLocation).
     static QString defaultFolder();
+    // The document's path in `folder`.
+    static QString documentPathIn(const QString& folder);
 
     // The saved document as a launch in `folder` would read it (the file, or
     // else the value of earlier versions), for a run that only draws: nothing
@@ -79,6 +88,7 @@ public:
     // while they are open; for tests.
     QMessageBox* refusalNotice() const { return refusalNotice_; }
     QMessageBox* saveFailureNotice() const { return saveFailureNotice_; }
+    QMessageBox* readOnlyNotice() const { return readOnlyNotice_; }
     // The file a refused document was moved to at this launch, if any.
     const std::optional<QString>& setAsidePath() const noexcept { return setAside_; }
     bool saving() const noexcept { return writer_ != nullptr; }
@@ -96,6 +106,9 @@ private:
     std::optional<std::string> saved_;
     std::optional<QString> setAside_;
     std::optional<QString> pendingRefusal_;
+    bool readOnly_ = false;
+    bool pendingReadOnly_ = false;
+    QPointer<QMessageBox> readOnlyNotice_;
     QPointer<QWidget> window_;
     bool showing_ = false;
     QPointer<QMessageBox> refusalNotice_;

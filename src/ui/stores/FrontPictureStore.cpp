@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -208,6 +209,17 @@ bool readFully(int fd, void* buffer, std::size_t size) {
     return true;
 }
 
+void writePicture(const QString& folder, const QString& path, const std::string& start, const QImage& picture) {
+    const std::optional<std::string> files = dependencyLines();
+    if (!files || !QDir().mkpath(folder)) return;
+    const std::string header = start + *files + pixelsLine(picture);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return;
+    out.write(header.data(), static_cast<qint64>(header.size()));
+    out.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+    out.commit(); // or, on any failure, no file at all
+}
+
 } // namespace
 
 FrontPictureStore::FrontPictureStore(QString folder) : folder_(std::move(folder)) {}
@@ -269,14 +281,16 @@ void FrontPictureStore::keep(const QImage& picture, int renderHints) {
     std::string start = preamble(picture.size(), picture.devicePixelRatio(), renderHints);
     if (start.empty()) return;
     writer_ = std::thread([folder = folder_, path = path(), start = std::move(start), picture] {
-        const std::optional<std::string> files = dependencyLines();
-        if (!files || !QDir().mkpath(folder)) return;
-        const std::string header = start + *files + pixelsLine(picture);
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) return;
-        out.write(header.data(), static_cast<qint64>(header.size()));
-        out.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
-        out.commit(); // or, on any failure, no file at all
+        // Nothing thrown here ends the process: a picture not kept only
+        // means the next start draws the face (a failed write leaves no
+        // file), so the fault goes to the log and the thread ends.
+        try {
+            writePicture(folder, path, start, picture);
+        } catch (const std::exception& e) {
+            qWarning("vexor: the face's picture was not kept: %s", e.what());
+        } catch (...) {
+            qWarning("vexor: the face's picture was not kept: an unknown exception");
+        }
     });
 }
 

@@ -1,24 +1,27 @@
 #include "ui/window/CalculatorView.h"
 
-#include "ui/stores/AppSettings.h"
-#include "ui/face/BackPainter.h"
-#include "ui/menus/ClipboardActions.h"
-#include "ui/input/ComputerKeys.h"
 #include "ui/accessibility/FaceAccessibility.h"
+#include "ui/face/BackPainter.h"
 #include "ui/face/FaceFlip.h"
 #include "ui/face/FacePainter.h"
 #include "ui/face/FaceStyle.h"
-#include "ui/menus/HistoryMenu.h"
-#include "ui/sound/KeySound.h"
+#include "ui/input/ComputerKeys.h"
+#include "ui/menus/HelpMenu.h"
 #include "ui/legends/Keyboard.h"
+#include "ui/menus/ClipboardActions.h"
+#include "ui/menus/HistoryMenu.h"
 #include "ui/menus/ProgramFilesMenu.h"
+#include "ui/sound/KeySound.h"
+#include "ui/stores/AppSettings.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <QVariantAnimation>
 #include <QWindow>
@@ -64,14 +67,47 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
         update();
     });
 
-    // What the model changes is the display: only its window is redrawn.
+    // What the model changes is the display: only the cells and words of
+    // it that changed are redrawn (the whole window before the first paint).
+    shownLcd_ = model_.lcd();
     model_.setObserver([this] {
-        update(displayRect());
+        const LCD lcd = model_.lcd();
+        if (const std::optional<QRegion> changed = frontCache_.changedArea(shownLcd_, lcd)) {
+            if (!changed->isEmpty()) update(*changed);
+        } else {
+            update(displayRect());
+        }
+        shownLcd_ = lcd;
         announceDisplayChange(*this);
     });
 }
 
 CalculatorView::~CalculatorView() { model_.setObserver({}); }
+
+void CalculatorView::showNote(const QString& text) {
+    if (note_ == nullptr) {
+        note_ = new QLabel(this);
+        note_->setObjectName(QStringLiteral("faceNote"));
+        note_->setAlignment(Qt::AlignCenter);
+        note_->setWordWrap(true);
+        note_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note_->setStyleSheet(QStringLiteral("QLabel { background: rgba(250, 246, 220, 235); color: #202020; "
+                                            "border: 1px solid #806020; border-radius: 4px; padding: 4px 8px; }"));
+        noteTimer_ = new QTimer(this);
+        noteTimer_->setSingleShot(true);
+        noteTimer_->setInterval(std::chrono::milliseconds(4000));
+        QObject::connect(noteTimer_, &QTimer::timeout, note_, &QWidget::hide);
+    }
+    note_->setText(text);
+    // Over the display window, which the note explains.
+    const QRect band = displayRect();
+    note_->setFixedWidth(band.width());
+    note_->adjustSize();
+    note_->move(band.left(), band.center().y() - note_->height() / 2);
+    note_->show();
+    note_->raise();
+    noteTimer_->start();
+}
 
 QSize CalculatorView::sizeHint() const { return kViewSize; }
 
@@ -81,6 +117,7 @@ void CalculatorView::buildMenu() {
     QObject::connect(about, &QAction::triggered, this, [this] {
         if (actions_.about) actions_.about();
     });
+    new HelpMenu(*this, *menu_, nullptr);
     updatesAction_ = menu_->addAction(QStringLiteral("Check for Updates…"));
     QObject::connect(updatesAction_, &QAction::triggered, this, [this] {
         if (actions_.checkForUpdates) actions_.checkForUpdates();
@@ -99,15 +136,22 @@ void CalculatorView::buildMenu() {
     QObject::connect(keyClickAction_, &QAction::toggled, this, [this](bool on) { settings_.setKeyClick(on); });
     menu_->addSeparator();
     QAction* quit = menu_->addAction(QStringLiteral("Quit Vexor"));
+    // Shown in the menu; the face carries the keys out itself (handleKey).
+    quit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    quit->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(quit, &QAction::triggered, this, [this] {
         if (actions_.quit) actions_.quit();
     });
-    // The menu reflects the current setting and updater each time it opens.
-    QObject::connect(menu_, &QMenu::aboutToShow, this, [this] {
+    // The menu reflects the current setting and updater each time it opens;
+    // without an update feed there is nothing to check, and no entry.
+    const auto showUpdates = [this] {
+        updatesAction_->setVisible(actions_.canCheckForUpdates && actions_.canCheckForUpdates());
+    };
+    QObject::connect(menu_, &QMenu::aboutToShow, this, [this, showUpdates] {
         keyClickAction_->setChecked(settings_.keyClick());
-        updatesAction_->setEnabled(actions_.canCheckForUpdates && actions_.canCheckForUpdates());
+        showUpdates();
     });
-    updatesAction_->setEnabled(actions_.canCheckForUpdates && actions_.canCheckForUpdates());
+    showUpdates();
     history_ = new HistoryMenu(model_, menu_);
 }
 
@@ -120,6 +164,16 @@ QRect CalculatorView::displayRect() const {
     return QRectF(window.left() * width() / face::kWidth, window.top() * height() / face::kHeight,
                   window.width() * width() / face::kWidth, window.height() * height() / face::kHeight)
         .toAlignedRect();
+}
+
+QRect CalculatorView::keyRect(Key key) const {
+    // A pixel around the key's area: FrontCache draws a pressed key out to
+    // the whole device pixels around it.
+    const QRectF area = face::keyPressArea(key);
+    return QRectF(area.left() * width() / face::kWidth, area.top() * height() / face::kHeight,
+                  area.width() * width() / face::kWidth, area.height() * height() / face::kHeight)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
 }
 
 bool CalculatorView::event(QEvent* event) {
@@ -194,6 +248,19 @@ void CalculatorView::turnOver() {
     if (actions_.refreshShadow) actions_.refreshShadow(face::kShadowRefreshSeconds);
 }
 
+void CalculatorView::showSideAtRest(bool back) {
+    if (pressedKey_) {
+        pressedKey_.reset();
+        model_.keyUp();
+    }
+    turn_->stop();
+    showingBack_ = back;
+    angle_ = back ? 180.0 : 0.0;
+    frontImage_ = QImage();
+    backImage_ = QImage();
+    update();
+}
+
 void CalculatorView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         event->ignore();
@@ -208,7 +275,7 @@ void CalculatorView::mousePressEvent(QMouseEvent* event) {
     if (const std::optional<Key> key = keyUnder(point)) {
         if (pressedKey_) return; // one key at a time from the mouse
         pressedKey_ = key;
-        update();
+        update(keyRect(*key));
         sound_.play();
         model_.keyDown(*key);
         return;
@@ -227,8 +294,8 @@ void CalculatorView::mouseReleaseEvent(QMouseEvent* event) {
     }
     event->accept();
     if (pressedKey_) {
+        update(keyRect(*pressedKey_));
         pressedKey_.reset();
-        update();
         model_.keyUp();
         return;
     }
@@ -247,7 +314,8 @@ void CalculatorView::mouseReleaseEvent(QMouseEvent* event) {
 bool CalculatorView::handleKey(QKeyEvent* event, bool release) {
     if (event->modifiers() & Qt::ControlModifier) {
         if (history_->handleKey(*event, release)) return true;
-        if (!release && event->key() == Qt::Key_W) {
+        const bool plainCtrl = (event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+        if (!release && plainCtrl && (event->key() == Qt::Key_W || event->key() == Qt::Key_Q)) {
             if (actions_.quit) actions_.quit();
             return true;
         }

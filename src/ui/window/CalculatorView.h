@@ -11,8 +11,10 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QMenu;
 class QAction;
+class QTimer;
 class QVariantAnimation;
 
 namespace vexor {
@@ -42,15 +44,15 @@ struct ShellActions {
 // - computer keys (ComputerKeys.h) while the face has focus and the front
 //   shows: the click, then key-down, and key-up on release; a held key
 //   strokes once whatever the auto-repeat does (HeldKeys.h), and a key the
-//   model reports as taken by an ON combination does nothing at all. Ctrl+W
-//   quits; Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and redo (HistoryMenu.h);
+//   model reports as taken by an ON combination does nothing at all. Ctrl+Q
+//   and Ctrl+W quit; Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and redo (HistoryMenu.h);
 //   Ctrl+C and Ctrl+V copy and paste (ClipboardActions.h); Ctrl+plus,
 //   Ctrl+minus and Ctrl+0 zoom (WindowZoom.h); other Ctrl combinations are
 //   left alone;
 // - a right click opens the menu: "Undo …" and "Redo …" (HistoryMenu.h),
 //   "About Vexor", "Check for Updates…"
-//   (enabled only when an update feed is configured), "Hide Vexor",
-//   "Key Click" (the setting, toggled), "Quit Vexor".
+//   (present only when an update feed is configured), "Hide Vexor",
+//   "Key Click" (the setting, toggled), "Quit Vexor" (Ctrl+Q shown).
 class CalculatorView : public QWidget {
 public:
     CalculatorView(CalculatorModel& model, KeySound& sound, AppSettings& settings, ShellActions actions,
@@ -72,9 +74,16 @@ public:
     std::optional<Key> pressedKey() const { return pressedKey_; }
     // Turns the calculator over with the 0.55 s animation.
     void turnOver();
+    // Shows one side at rest at once (angle 0 or 180), without the turn: a
+    // screenshot of the back.
+    void showSideAtRest(bool back);
     // The context menu (built once; its actions are live).
     QMenu* contextMenu() const { return menu_; }
     QAction* keyClickAction() const { return keyClickAction_; }
+
+    // A short note over the display band, for a few seconds (a refused
+    // paste says why); the label is named "faceNote".
+    void showNote(const QString& text);
 
     QSize sizeHint() const override;
 
@@ -94,6 +103,7 @@ private:
     QPointF toFace(QPointF point) const;
     QImage renderSide(bool back) const;
     QRect displayRect() const;
+    QRect keyRect(Key key) const; // what pressing or releasing the key repaints
 
     CalculatorModel& model_;
     KeySound& sound_;
@@ -105,7 +115,10 @@ private:
     QAction* filesAction_ = nullptr; // the first file entry: Copy and Paste go before it
     HistoryMenu* history_ = nullptr;
     QVariantAnimation* turn_ = nullptr;
+    QLabel* note_ = nullptr;
+    QTimer* noteTimer_ = nullptr;
     face::FrontCache frontCache_; // the front at rest, drawn once per size
+    LCD shownLcd_;                // the display as last asked to be painted
     QImage frontImage_;
     QImage backImage_;
     bool showingBack_ = false;

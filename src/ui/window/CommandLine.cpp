@@ -44,7 +44,10 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     const QCommandLineOption scale(QStringLiteral("scale"),
                                    QStringLiteral("With --screenshot: device pixels per point (default 1)."),
                                    QStringLiteral("n"), QStringLiteral("1"));
-    parser.addOptions({help, version, screenshot, back, scale});
+    QCommandLineOption manual(QStringLiteral("manual-sections"), QStringLiteral("Write the manual's generated parts."),
+                              QStringLiteral("file"));
+    manual.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({help, version, screenshot, back, scale, manual});
 
     CommandLine command;
     const auto refuse = [&command](const QString& message) {
@@ -69,6 +72,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         command.text_ = versionLine();
         return command;
     }
+    if (parser.isSet(manual) && !parser.isSet(screenshot) && !parser.isSet(back) && !parser.isSet(scale)) {
+        command.action_ = Action::manualSections;
+        command.manualFile_ = parser.value(manual);
+        if (command.manualFile_.isEmpty()) return refuse(QStringLiteral("--manual-sections needs a file name"));
+        return command;
+    }
+    if (parser.isSet(manual)) return refuse(QStringLiteral("--manual-sections stands alone"));
     if (!parser.isSet(screenshot)) {
         if (parser.isSet(back) || parser.isSet(scale))
             return refuse(QStringLiteral("--back and --scale need --screenshot"));
@@ -96,11 +106,12 @@ int CommandLine::print() const {
 }
 
 void CommandLine::prepareApplication() const {
-    if (action_ == Action::screenshot) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (action_ == Action::screenshot || action_ == Action::manualSections) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 int CommandLine::writeScreenshot(MainWindow& window) const {
-    if (back_ && window.face()) window.face()->turnOver();
+    // The side at rest: turning over would only start the animation.
+    if (back_ && window.face()) window.face()->showSideAtRest(true);
     window.ensurePolished();
     QImage image((QSizeF(window.size()) * scale_).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale_);

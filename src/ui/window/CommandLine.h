@@ -16,12 +16,16 @@ class MainWindow;
 //                              at N device pixels per point, writes a PNG
 //                              and exits; no window is shown and the saved
 //                              state is never written.
+//   vexor --manual-sections FILE  (not in --help: for the build) writes the
+//                              parts of the manual page read from the
+//                              application itself (ManualSections.h), the
+//                              same way: off-screen, nothing saved.
 // Anything else (an unknown option, a stray argument, a scale outside the
 // bounds in CommandLine.cpp, --back or --scale without --screenshot) is a
 // usage error: a message on stderr and exit status 2.
 class CommandLine {
 public:
-    enum class Action { openWindow, printHelp, printVersion, screenshot, usageError };
+    enum class Action { openWindow, printHelp, printVersion, screenshot, manualSections, usageError };
 
     // `arguments` includes the program name first, as argv does.
     static CommandLine parse(const QStringList& arguments);
@@ -32,11 +36,15 @@ public:
     // instance); the other actions only print or draw.
     bool opensWindow() const { return action_ == Action::openWindow; }
     // Whether a QApplication is needed at all (not for help, version, errors).
-    bool needsApplication() const { return action_ == Action::openWindow || action_ == Action::screenshot; }
+    bool needsApplication() const {
+        return action_ == Action::openWindow || action_ == Action::screenshot || action_ == Action::manualSections;
+    }
     // Whether the calculator's state may be saved by this run.
     bool savesState() const { return action_ == Action::openWindow; }
 
     QString screenshotFile() const { return screenshotFile_; }
+    // Where --manual-sections writes.
+    QString manualFile() const { return manualFile_; }
     bool back() const { return back_; }
     double scale() const { return scale_; }
     // The help text, the version line or the error message.
@@ -56,6 +64,7 @@ public:
 private:
     Action action_ = Action::openWindow;
     QString screenshotFile_;
+    QString manualFile_;
     bool back_ = false;
     double scale_ = 1;
     QString text_;

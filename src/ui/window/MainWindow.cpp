@@ -1,9 +1,10 @@
 #include "ui/window/MainWindow.h"
 
-#include "ui/window/CalculatorView.h"
-#include "ui/face/FaceStyle.h"
 #include "ui/drawing/Shapes.h"
+#include "ui/face/FaceStyle.h"
+#include "ui/window/CalculatorView.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,7 +17,7 @@
 
 namespace vexor {
 
-MainWindow::MainWindow(bool translucent) : translucent_(translucent) {
+MainWindow::MainWindow(bool translucent, bool shadow) : translucent_(translucent), shadow_(shadow) {
     setWindowTitle(QStringLiteral("Vexor"));
     setObjectName(QStringLiteral("main"));
     setWindowFlag(Qt::FramelessWindowHint, true);
@@ -65,6 +66,11 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (closeAction_) closeAction_();
+}
+
 bool MainWindow::shadowRefreshing() const { return shadowTimer_->isActive(); }
 
 void MainWindow::paintEvent(QPaintEvent*) {
@@ -74,6 +80,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), QColor::fromRgbF(0.05f, 0.05f, 0.05f));
         return;
     }
+    if (margin() == 0) return; // no room for a shadow: the face is all there is
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.translate(face_->pos());
     // The shadow follows the visible side of the face, turned and shrunk.

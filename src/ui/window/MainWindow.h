@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <functional>
+
 class QTimer;
 
 namespace vexor {
@@ -23,17 +25,27 @@ public:
     // The margin around the face that holds the drawn shadow.
     static constexpr int kShadowMargin = 24;
 
-    explicit MainWindow(bool translucent = true);
+    // `shadow`: whether the translucent window draws the shadow in a margin
+    // around the face. On Wayland it does not: Qt gives a frameless window
+    // no way to tell the compositor its visible part (the xdg window
+    // geometry is the whole surface there), and compositors place, snap and
+    // tile by that geometry, so the window is the face alone, with its
+    // rounded corners see-through.
+    explicit MainWindow(bool translucent = true, bool shadow = true);
 
     bool translucent() const { return translucent_; }
-    // The margin around the face: kShadowMargin when translucent, else 0.
-    int margin() const { return translucent_ ? kShadowMargin : 0; }
+    // The margin around the face: kShadowMargin when it draws the shadow, else 0.
+    int margin() const { return translucent_ && shadow_ ? kShadowMargin : 0; }
 
     // Puts the face in the window (the window takes ownership).
     void setFace(CalculatorView* face);
     CalculatorView* face() const { return face_; }
     // Gives the face a new size and the window the size around it.
     void setFaceSize(QSize size);
+
+    // What closing the window (from the window manager) does; without one,
+    // it only hides.
+    void setCloseAction(std::function<void()> action) { closeAction_ = std::move(action); }
 
     // Redraws the shadow 60 times a second for `seconds`, so that it follows
     // the face while it turns; a later call extends the deadline.
@@ -47,14 +59,17 @@ protected:
     // The margin around the face drags the window too.
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool translucent_;
+    bool shadow_;
     CalculatorView* face_ = nullptr;
     QTimer* shadowTimer_ = nullptr;
     QElapsedTimer clock_;
     qint64 deadline_ = 0;
     int refreshes_ = 0;
+    std::function<void()> closeAction_;
 };
 
 } // namespace vexor

@@ -1,4 +1,4 @@
-#include "model/History.h"
+#include "engine/History.h"
 
 #include <utility>
 
@@ -17,12 +17,12 @@ Keystroke keystrokeOf(const Calculator& before, Key key) noexcept {
 
 History::History(std::size_t levels) : levels_(levels < 1 ? 1 : levels) {}
 
-void History::record(Calculator& before, const Keystroke& keystroke) {
+void History::record(Calculator& before, const Step& step) {
     redoCount_ = 0;
-    push(before, keystroke);
+    push(before, step);
 }
 
-void History::push(Calculator& state, const Keystroke& keystroke) {
+void History::push(Calculator& state, const Step& step) {
     std::size_t slot;
     if (undoCount_ < levels_) {
         // Until the ring first fills, `oldest_` is 0 and the slot is the next
@@ -36,7 +36,7 @@ void History::push(Calculator& state, const Keystroke& keystroke) {
     }
     Entry& entry = undo_[slot];
     std::swap(entry.state, state);
-    entry.keystroke = keystroke;
+    entry.step = step;
 }
 
 bool History::undo(Calculator& current) {
@@ -47,7 +47,7 @@ bool History::undo(Calculator& current) {
     if (redoCount_ == redo_.size()) redo_.emplace_back();
     Entry& kept = redo_[redoCount_++];
     std::swap(kept.state, entry.state);
-    kept.keystroke = entry.keystroke;
+    kept.step = entry.step;
     return true;
 }
 
@@ -55,7 +55,7 @@ bool History::redo(Calculator& current) {
     if (redoCount_ == 0) return false;
     Entry& entry = redo_[--redoCount_];
     std::swap(entry.state, current);
-    push(entry.state, entry.keystroke);
+    push(entry.state, entry.step);
     return true;
 }
 
@@ -65,8 +65,42 @@ void History::clear() noexcept {
     redoCount_ = 0;
 }
 
-const Keystroke& History::undoKeystroke() const noexcept { return undo_[undoTop()].keystroke; }
+const Step& History::undoStep() const noexcept { return undo_[undoTop()].step; }
 
-const Keystroke& History::redoKeystroke() const noexcept { return redo_[redoCount_ - 1].keystroke; }
+const Step& History::redoStep() const noexcept { return redo_[redoCount_ - 1].step; }
+
+void KeystrokeRecorder::begin(const Calculator& calculator, Key key) {
+    // A key that completes or extends a pending prefix joins its keystroke,
+    // which keeps the state from before the prefix.
+    if (keystroke_ && prefixOpen_ && !calculator.entryKeys.empty()) {
+        keystroke_ = keystrokeOf(calculator, key);
+        prefixOpen_ = false;
+        return;
+    }
+    // A tapped key still waiting for its release is complete now.
+    complete();
+    before_ = calculator;
+    keystroke_ = keystrokeOf(calculator, key);
+}
+
+void KeystrokeRecorder::release(const Calculator& calculator) {
+    if (keystroke_ && !calculator.entryKeys.empty() && !calculator.running) {
+        prefixOpen_ = true;
+        return;
+    }
+    complete();
+}
+
+void KeystrokeRecorder::complete() {
+    prefixOpen_ = false;
+    if (!keystroke_) return;
+    history_.record(before_, *keystroke_);
+    keystroke_.reset();
+}
+
+void KeystrokeRecorder::command(Calculator& before, Command what) {
+    complete();
+    history_.record(before, Step(what));
+}
 
 } // namespace vexor

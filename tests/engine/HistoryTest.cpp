@@ -1,7 +1,7 @@
 // The history on its own: states distinguished by their display places, a ring
 // of three levels, redo forgotten by recording, and the keys of a keystroke.
 
-#include "model/History.h"
+#include "engine/History.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ TEST(History, UndoAndRedoWalkTheRecordedStates) {
 
     ASSERT_TRUE(history.undo(current));
     EXPECT_TRUE(current == placed(2));
-    EXPECT_EQ(history.redoKeystroke(), single(Key::d2));
-    EXPECT_EQ(history.undoKeystroke(), single(Key::d1));
+    EXPECT_EQ(history.redoStep(), single(Key::d2));
+    EXPECT_EQ(history.undoStep(), single(Key::d1));
     ASSERT_TRUE(history.undo(current));
     EXPECT_TRUE(current == placed(1));
     EXPECT_FALSE(history.undo(current));
@@ -66,7 +66,7 @@ TEST(History, RecordingForgetsEveryRedo) {
     history.record(before, single(Key::d7));
     EXPECT_EQ(history.redoCount(), 0u);
     EXPECT_FALSE(history.redo(current));
-    EXPECT_EQ(history.undoKeystroke(), single(Key::d7));
+    EXPECT_EQ(history.undoStep(), single(Key::d7));
 }
 
 TEST(History, AKeystrokeIsThePendingKeysThenTheKey) {
