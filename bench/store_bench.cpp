@@ -14,7 +14,7 @@
 #include "FullCalculator.h"
 #include "engine/Engine.h"
 #include "model/CalculatorModel.h"
-#include "model/ManualScheduler.h"
+#include "model/testing/ManualScheduler.h"
 #include "persistence/StateCodec.h"
 #include "persistence/StateWriter.h"
 

@@ -16,7 +16,7 @@
 // to the writer costs is measured by BM_KeystrokeModelWithStore.
 
 #include "model/CalculatorModel.h"
-#include "model/ManualScheduler.h"
+#include "model/testing/ManualScheduler.h"
 #include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
 #include "ui/window/CalculatorView.h"
