@@ -20,12 +20,17 @@ int solverRegisters(const Calculator& calculator) noexcept {
     return 0;
 }
 
-int freeRegisters(const Calculator& calculator) noexcept {
+int matrixRegisters(const Calculator& calculator) noexcept {
     int elements = 0;
     for (const Matrix& matrix : calculator.matrices) elements += matrix.rows * matrix.columns;
-    const int imaginaryStack = calculator.flags[8] ? 5 : 0;
-    return 65 - calculator.dataRegisters - programRegisters(calculator) - elements - imaginaryStack -
-           solverRegisters(calculator);
+    return elements;
+}
+
+int imaginaryStackRegisters(const Calculator& calculator) noexcept { return calculator.flags[8] ? 5 : 0; }
+
+int freeRegisters(const Calculator& calculator) noexcept {
+    return 65 - calculator.dataRegisters - programRegisters(calculator) - matrixRegisters(calculator) -
+           imaginaryStackRegisters(calculator) - solverRegisters(calculator);
 }
 
 std::string memoryReport(const Calculator& calculator) {

@@ -169,6 +169,10 @@ struct EnumNames<Calculator::HeldAction> {
 int programBytes(const Calculator& calculator) noexcept;
 // Program bytes divided by seven, rounded up.
 int programRegisters(const Calculator& calculator) noexcept;
+// Matrix elements: one register each.
+int matrixRegisters(const Calculator& calculator) noexcept;
+// The imaginary stack: 5 while complex mode (flag 8) is on, else 0.
+int imaginaryStackRegisters(const Calculator& calculator) noexcept;
 // 23 while an integration is active, else 5 while a SOLVE is, else 0.
 int solverRegisters(const Calculator& calculator) noexcept;
 // 65 - dataRegisters - program registers - matrix elements - imaginary stack
