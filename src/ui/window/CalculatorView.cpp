@@ -6,11 +6,12 @@
 #include "ui/face/FacePainter.h"
 #include "ui/face/FaceStyle.h"
 #include "ui/input/ComputerKeys.h"
-#include "ui/menus/HelpMenu.h"
 #include "ui/legends/Keyboard.h"
 #include "ui/menus/ClipboardActions.h"
+#include "ui/menus/HelpMenu.h"
 #include "ui/menus/HistoryMenu.h"
 #include "ui/menus/ProgramFilesMenu.h"
+#include "ui/panels/registers/RegistersMenu.h"
 #include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
 
@@ -71,6 +72,7 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
     model_.setObserver([this] {
         update(displayRect());
         announceDisplayChange(*this);
+        registers_->modelChanged();
     });
 }
 
@@ -126,6 +128,7 @@ void CalculatorView::buildMenu() {
     keyClickAction_->setCheckable(true);
     keyClickAction_->setChecked(settings_.keyClick());
     QObject::connect(keyClickAction_, &QAction::toggled, this, [this](bool on) { settings_.setKeyClick(on); });
+    registers_ = new RegistersMenu(*menu_, model_, settings_, this);
     menu_->addSeparator();
     QAction* quit = menu_->addAction(QStringLiteral("Quit Vexor"));
     // Shown in the menu; the face carries the keys out itself (handleKey).

@@ -22,6 +22,7 @@ namespace vexor {
 class AppSettings;
 class HistoryMenu;
 class KeySound;
+class RegistersMenu;
 
 // What the face asks of the application around it.
 struct ShellActions {
@@ -52,7 +53,7 @@ struct ShellActions {
 // - a right click opens the menu: "Undo …" and "Redo …" (HistoryMenu.h),
 //   "About Vexor", "Check for Updates…"
 //   (present only when an update feed is configured), "Hide Vexor",
-//   "Key Click" (the setting, toggled), "Quit Vexor" (Ctrl+Q shown).
+//   "Key Click" (the setting, toggled), "Show Registers" (RegistersMenu.h), "Quit Vexor" (Ctrl+Q shown).
 class CalculatorView : public QWidget {
 public:
     CalculatorView(CalculatorModel& model, KeySound& sound, AppSettings& settings, ShellActions actions,
@@ -113,6 +114,7 @@ private:
     QAction* updatesAction_ = nullptr;
     QAction* filesAction_ = nullptr; // the first file entry: Copy and Paste go before it
     HistoryMenu* history_ = nullptr;
+    RegistersMenu* registers_ = nullptr;
     QVariantAnimation* turn_ = nullptr;
     QLabel* note_ = nullptr;
     QTimer* noteTimer_ = nullptr;
