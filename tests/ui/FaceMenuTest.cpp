@@ -49,6 +49,7 @@ TEST_F(FaceMenu, ItemsInOrder) {
                                QStringLiteral("—"),
                                QStringLiteral("Run Programs at Full Speed"),
                                QStringLiteral("Key Click"),
+                               QStringLiteral("Show Registers"),
                                QStringLiteral("—"),
                                QStringLiteral("Quit Vexor")};
     EXPECT_EQ(menuTexts(*view->contextMenu()), expected);
