@@ -7,6 +7,7 @@
 
 #include "engine/RegisterFacts.h"
 #include "ui/panels/registers/RegisterTable.h"
+#include "ui/panels/registers/RegistersMenu.h"
 #include "ui/panels/registers/RegistersWindow.h"
 
 #include <QAccessible>
@@ -90,7 +91,16 @@ TEST_F(RegistersFace, EntryShowsATopLevelWindowAndTheSettingRemembersIt) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(settings->registersShown());
 
+    // Quitting closes every window, and the registers window is shown again
+    // at the next launch.
     entry->trigger();
+    QEvent quit(QEvent::Quit);
+    auto* menu = static_cast<RegistersMenu*>(view->findChild<QObject*>(QStringLiteral("registersMenu")));
+    ASSERT_NE(menu, nullptr);
+    menu->eventFilter(QCoreApplication::instance(), &quit);
+    window->close();
+    EXPECT_TRUE(entry->isChecked());
+    EXPECT_TRUE(settings->registersShown());
     relaunch();
     EXPECT_EQ(view->findChild<RegistersWindow*>(QStringLiteral("registersWindow")), nullptr);
     QCoreApplication::processEvents(); // the launch's event loop starts

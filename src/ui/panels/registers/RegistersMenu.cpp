@@ -5,6 +5,8 @@
 #include "ui/stores/AppSettings.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QTimer>
 
@@ -13,15 +15,22 @@ namespace vexor {
 RegistersMenu::RegistersMenu(QMenu& menu, const CalculatorModel& model, AppSettings& settings, QWidget* owner)
     : QObject(&menu), model_(model), settings_(settings), owner_(owner),
       action_(menu.addAction(QStringLiteral("Show Registers"))) {
+    setObjectName(QStringLiteral("registersMenu"));
     action_->setCheckable(true);
     action_->setChecked(false);
     QObject::connect(action_, &QAction::toggled, this, [this](bool on) {
         setShown(on);
         settings_.setRegistersShown(on);
     });
+    if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
     // After the face has been shown, so that the window system stacks the
     // registers window as it would when the user opens it.
     if (settings_.registersShown()) QTimer::singleShot(0, this, [this] { action_->setChecked(true); });
+}
+
+bool RegistersMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Quit) quitting_ = true;
+    return QObject::eventFilter(watched, event);
 }
 
 void RegistersMenu::modelChanged() {
@@ -35,7 +44,9 @@ void RegistersMenu::setShown(bool shown) {
     }
     if (window_ == nullptr) {
         window_ = new RegistersWindow(model_, owner_);
-        window_->setOnClosed([this] { action_->setChecked(false); });
+        window_->setOnClosed([this] {
+            if (!quitting_) action_->setChecked(false);
+        });
     }
     window_->show();
     window_->raise();

@@ -45,7 +45,7 @@ RegistersWindow::RegistersWindow(const CalculatorModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), table_(new RegisterTable(this)),
       view_(new FactsView(this, [this] { copySelection(); })), frame_(new QTimer(this)) {
     setObjectName(QStringLiteral("registersWindow"));
-    setWindowTitle(QStringLiteral("Vexor Registers"));
+    setWindowTitle(QStringLiteral("Registers")); // the window system adds the application's name
     setAccessibleName(QStringLiteral("Registers"));
     resize(340, 560);
 
@@ -59,6 +59,8 @@ RegistersWindow::RegistersWindow(const CalculatorModel& model, QWidget* parent)
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setAlternatingRowColors(true);
     view_->verticalHeader()->hide();
+    // One line of text a row, so that a screenful holds the stack and most registers.
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     view_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     view_->horizontalHeader()->setStretchLastSection(true);
     view_->setTabKeyNavigation(false);
