@@ -60,11 +60,12 @@ std::vector<RegisterFact> registerFacts(const Calculator& c, MatrixElements elem
         add(Group::matrix, matrixName(m),
             count(matrix.rows) + "x" + count(matrix.columns) + (matrix.pivots ? " LU" : ""));
         if (elements == MatrixElements::omitted) continue;
+        // Row order: element (r, c) is the next one in the record. A record
+        // restored from outside is checked for its shape, but a short one
+        // must still not be read past its end.
+        std::size_t at = 0;
         for (int row = 1; row <= matrix.rows; ++row) {
-            for (int column = 1; column <= matrix.columns; ++column) {
-                const std::size_t at = static_cast<std::size_t>((row - 1) * matrix.columns + (column - 1));
-                // A record restored from outside is checked for its shape,
-                // but a short one must still not be read past its end.
+            for (int column = 1; column <= matrix.columns; ++column, ++at) {
                 const std::string value = at < matrix.elements.size() ? numberText(matrix.elements[at]) : "";
                 add(Group::element, matrixName(m) + "(" + count(row) + "," + count(column) + ")", value);
             }
