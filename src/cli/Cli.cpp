@@ -103,7 +103,7 @@ std::string keyNamesParagraph() {
 std::string usageText() {
     // One line: help2man reads the synopsis from the usage line alone.
     return "Usage: vexor-cli [--state FILE] [--save FILE] [--import-program FILE] [--export-program FILE] [--json] "
-           "[--trace] [--max-steps N] [TOKEN ...]\n"
+           "[--trace] [--registers] [--max-steps N] [TOKEN ...]\n"
            "\n"
            "Runs keystrokes on the calculator without a window and prints the display.\n"
            "\n"
@@ -143,6 +143,15 @@ std::string usageText() {
            "  --json           print {\"display\":..., \"annunciators\":[...], \"state\":{...}}\n"
            "  --trace          first print one line per token: the token, the display and the\n"
            "                   annunciators (with --json, one object per line)\n"
+           "  --registers      after the output, print every register, one per line: its\n"
+           "                   name, a tab and its value: X Y Z T LASTX; R0 up to the\n"
+           "                   highest storage register (R.9 unless DIM (i) changed it),\n"
+           "                   those beyond by number (R20 ...); I; the matrices A ... E as\n"
+           "                   rows x columns (\"2x3\"); RESULT; the set FLAGS; the pool's\n"
+           "                   shares MEM.DATA MEM.FREE MEM.PROGRAM MEM.PROGRAMBYTES\n"
+           "                   MEM.MATRICES MEM.COMPLEX MEM.SOLVER. Numbers with all ten\n"
+           "                   digits, a point and \"e\" (\"-1.5e-7\"), \"a+bi\" in complex\n"
+           "                   mode; with --json, one line {\"registers\":{NAME:VALUE,...}}\n"
            "  --max-steps N    stop a running program after N steps following one key\n"
            "                   (default " +
            std::to_string(kDefaultMaxSteps) +
@@ -190,6 +199,7 @@ Options parseOptions(std::span<const std::string> arguments) {
         else if (name == "--max-steps") options.maxSteps = parseCount(value());
         else if (name == "--json") options.json = flag();
         else if (name == "--trace") options.trace = flag();
+        else if (name == "--registers") options.registers = flag();
         else if (name == "--help") options.help = flag();
         else if (name == "--version") options.version = flag();
         else throw UsageError("unknown option " + excerpt(name));
@@ -296,6 +306,7 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
         }
     }
     if (options.exportProgram != "-") out << finalOutput(calculator, options.json);
+    if (options.registers) out << registersOutput(calculator, options.json);
     return out.finish(err, status);
 }
 

@@ -1,6 +1,7 @@
 #include "cli/Output.h"
 
 #include "engine/Engine.h"
+#include "engine/RegisterFacts.h"
 #include "persistence/StateCodec.h"
 
 #include <nlohmann/json.hpp>
@@ -61,6 +62,18 @@ std::string finalOutput(const Calculator& calculator, bool asJson) {
     if (!asJson) return displayText(shown) + "\n" + wordsText(shown) + "\n";
     return "{\"display\":" + jsonString(displayText(shown)) + ",\"annunciators\":" + wordsJson(shown) +
            ",\"state\":" + encodeState(calculator) + "}\n";
+}
+
+std::string registersOutput(const Calculator& calculator, bool asJson) {
+    const std::vector<RegisterFact> facts = registerFacts(calculator, MatrixElements::omitted);
+    std::string out;
+    if (!asJson) {
+        for (const RegisterFact& fact : facts) out += factLine(fact) + "\n";
+        return out;
+    }
+    for (const RegisterFact& fact : facts)
+        out += (out.empty() ? "" : ",") + jsonString(fact.name) + ":" + jsonString(fact.value);
+    return "{\"registers\":{" + out + "}}\n";
 }
 
 std::string traceLine(std::string_view token, const Calculator& calculator, bool asJson) {

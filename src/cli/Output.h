@@ -23,6 +23,11 @@ std::vector<std::string_view> annunciatorWords(const LCD& lcd);
 // STATE the saved-state document of the calculator.
 std::string finalOutput(const Calculator& calculator, bool asJson);
 
+// The register facts (engine/RegisterFacts.h, matrix elements omitted).
+// Plain: one line per fact, the name, a tab and the value. JSON: one line
+// {"registers":{NAME:VALUE,...}} with the names in the same order.
+std::string registersOutput(const Calculator& calculator, bool asJson);
+
 // One trace line after a token. Plain: the token, a tab, the display text, a
 // tab and the annunciator words. JSON: {"token":T,"display":TEXT,
 // "annunciators":[WORDS]}.

@@ -22,13 +22,21 @@ int solverRegisters(const Calculator& calculator) noexcept {
     return 0;
 }
 
-int freeRegisters(const Calculator& calculator) noexcept {
+int matrixRegisters(const Calculator& calculator) noexcept {
     int elements = 0;
     for (const Matrix& matrix : calculator.matrices) elements += matrix.rows * matrix.columns;
-    const int imaginaryStack = isComplexMode(calculator) ? Calculator::kImaginaryStackRegisters : 0;
+    return elements;
+}
+
+int imaginaryStackRegisters(const Calculator& calculator) noexcept {
+    return isComplexMode(calculator) ? Calculator::kImaginaryStackRegisters : 0;
+}
+
+int freeRegisters(const Calculator& calculator) noexcept {
     // Registers 0 ... dataRegisters store numbers; the rest of the pool is shared.
     const int shared = Calculator::kRegisterCount - 1 - calculator.dataRegisters;
-    return shared - programRegisters(calculator) - elements - imaginaryStack - solverRegisters(calculator);
+    return shared - programRegisters(calculator) - matrixRegisters(calculator) - imaginaryStackRegisters(calculator) -
+           solverRegisters(calculator);
 }
 
 std::string memoryReport(const Calculator& calculator) {

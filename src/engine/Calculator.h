@@ -186,6 +186,10 @@ inline void setOverflowFlag(Calculator& calculator, bool on) noexcept {
 int programBytes(const Calculator& calculator) noexcept;
 // Program bytes divided by kBytesPerRegister, rounded up.
 int programRegisters(const Calculator& calculator) noexcept;
+// Matrix elements: one register each.
+int matrixRegisters(const Calculator& calculator) noexcept;
+// The imaginary stack: kImaginaryStackRegisters while complex mode is on, else 0.
+int imaginaryStackRegisters(const Calculator& calculator) noexcept;
 // kIntegrateRegisters while an integration is active, else kSolveRegisters
 // while a SOLVE is, else 0.
 int solverRegisters(const Calculator& calculator) noexcept;

@@ -128,12 +128,12 @@ std::string numberText(const DecimalFloat& x) {
 std::optional<std::string> textOfX(const Calculator& c) {
     const DecimalFloat* x = c.x.number();
     if (x == nullptr) return std::nullopt;
-    std::string text = numberText(*x);
-    if (isComplexMode(c)) {
-        const std::string imaginary = numberText(c.xi);
-        text += (imaginary.front() == '-' ? "" : "+") + imaginary + "i";
-    }
-    return text;
+    return isComplexMode(c) ? complexText(*x, c.xi) : numberText(*x);
+}
+
+std::string complexText(const DecimalFloat& real, const DecimalFloat& imaginary) {
+    const std::string b = numberText(imaginary);
+    return numberText(real) + (b.front() == '-' ? "" : "+") + b + "i";
 }
 
 namespace {

@@ -21,6 +21,10 @@ namespace vexor {
 // "0". Never fails.
 std::string numberText(const DecimalFloat& x);
 
+// A complex number as other programs read it: both parts by numberText, as
+// "a+bi" or "a-bi" ("3+0i" for a real one).
+std::string complexText(const DecimalFloat& real, const DecimalFloat& imaginary);
+
 // What X gives to other programs: its number, or, while complex mode is on
 // (flag 8), both parts as "a+bi" or "a-bi" ("3+0i" for a real X). A matrix
 // descriptor in X gives nothing.

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 #include "CliTestSupport.h"
+#include "engine/RegisterFacts.h"
 #include "persistence/StateCodec.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,85 @@ TEST(Cli, OutputThatCannotBeWrittenExitsTwoWithOneLine) {
         EXPECT_EQ(cli::runCli(words, in, out, err), cli::kExitUsage);
         EXPECT_EQ(err.str(), "vexor-cli: cannot write to standard output\n");
     }
+}
+
+// A stream that takes the first `limit` characters and refuses the rest.
+class LimitedBuffer : public std::streambuf {
+public:
+    explicit LimitedBuffer(std::size_t limit) : limit_(limit) {}
+    std::string taken;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()) || taken.size() >= limit_) return traits_type::eof();
+        taken.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+
+private:
+    std::size_t limit_;
+};
+
+// The register lines after the display: each session's facts, as the
+// calculator after its tokens holds them, and values known from the keys.
+struct RegistersRow {
+    const char* name;
+    const char* tokens;
+    std::vector<std::string> known; // lines that must be among the output
+};
+
+class RegistersOption : public ::testing::TestWithParam<RegistersRow> {};
+
+TEST_P(RegistersOption, PrintsTheFactsAfterTheDisplay) {
+    const RegistersRow& row = GetParam();
+    const Result plain = run(std::string("--registers ") + row.tokens);
+    ASSERT_EQ(plain.status, kExitOk) << plain.err;
+    const Result without = run(row.tokens);
+    ASSERT_EQ(plain.out.rfind(without.out, 0), 0u) << "the display comes first, as without --registers";
+
+    const Calculator c = test::afterTokens(row.tokens);
+    std::vector<std::string> expected;
+    for (const RegisterFact& fact : registerFacts(c, MatrixElements::omitted)) expected.push_back(factLine(fact));
+    EXPECT_EQ(lines(plain.out.substr(without.out.size())), expected);
+    for (const std::string& line : row.known) {
+        EXPECT_NE(plain.out.find("\n" + line + "\n"), std::string::npos) << line;
+    }
+
+    const Result json = run(std::string("--json --registers ") + row.tokens);
+    ASSERT_EQ(json.status, kExitOk);
+    const std::vector<std::string> jsonLines = lines(json.out);
+    ASSERT_EQ(jsonLines.size(), 2u);
+    const nlohmann::ordered_json registers = nlohmann::ordered_json::parse(jsonLines[1]).at("registers");
+    std::vector<std::string> fromJson;
+    for (const auto& [name, value] : registers.items()) fromJson.push_back(name + "\t" + value.get<std::string>());
+    EXPECT_EQ(fromJson, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, RegistersOption,
+    ::testing::Values(
+        RegistersRow{"NewCalculator", "", {"X\t0", "R.9\t0", "A\t0x0", "FLAGS\t", "MEM.FREE\t46"}},
+        RegistersRow{"Stored",
+                     "d1 d2 dot d5 sto dot d2 d7 enter d3 divide",
+                     {"X\t2.333333333", "LASTX\t3", "R.2\t12.5", "Y\t12.5"}},
+        RegistersRow{"ComplexMode", "d3 enter d4 chs shiftF tan", {"X\t3-4i", "FLAGS\t8", "MEM.FREE\t41"}},
+        RegistersRow{"MatrixDimensioned", "d3 enter d2 shiftF sin ex", {"B\t3x2", "MEM.MATRICES\t6", "MEM.FREE\t40"}},
+        RegistersRow{"ProgramTakesRegisters",
+                     test::kTwoProgram.data(),
+                     {"MEM.PROGRAM\t1", "MEM.PROGRAMBYTES\t4", "MEM.FREE\t45"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cli, RegistersThatCannotBeWrittenExitTwo) {
+    const std::vector<std::string> words{"--registers", "d1"};
+    std::istringstream in;
+    std::ostringstream display, err;
+    ASSERT_EQ(runCli(std::vector<std::string>{"d1"}, in, display, err), kExitOk);
+    // Room for the display and a few register lines, not for all of them.
+    LimitedBuffer limited(display.str().size() + 20);
+    std::ostream out(&limited);
+    EXPECT_EQ(runCli(words, in, out, err), kExitUsage);
+    EXPECT_EQ(err.str(), "vexor-cli: cannot write to standard output\n");
+    EXPECT_EQ(limited.taken.rfind(display.str() + "X\t1\n", 0), 0u);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST(EndToEnd, Help) {
     EXPECT_EQ(p.status, 0);
     EXPECT_EQ(
         p.out.rfind("Usage: vexor-cli [--state FILE] [--save FILE] [--import-program FILE] [--export-program FILE] "
-                    "[--json] [--trace] [--max-steps N] [TOKEN ...]\n",
+                    "[--json] [--trace] [--registers] [--max-steps N] [TOKEN ...]\n",
                     0),
         0u);
     EXPECT_EQ(p.err, "");
@@ -137,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableOutputRow{"Display", "d1 enter d2", kFullOutput},
         UnwritableOutputRow{"JsonWithTrace", "--json --trace d1 enter d2", kFullOutput},
         UnwritableOutputRow{"ListingToStandardOutput", "--export-program - d1", kFullOutput},
+        UnwritableOutputRow{"Registers", "--registers d1", kFullOutput},
         UnwritableOutputRow{"Help", "--help", kFullOutput}, UnwritableOutputRow{"Version", "--version", kFullOutput},
         UnwritableOutputRow{"ExportedFile", "--export-program /dev/full d1",
                             "vexor-cli: /dev/full is a character device, not a saved document; the program was not "

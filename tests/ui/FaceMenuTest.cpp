@@ -51,6 +51,7 @@ TEST_F(FaceMenu, ItemsInOrder) {
                                QStringLiteral("Run Programs at Full Speed"),
                                QStringLiteral("Key Click"),
                                QStringLiteral("Type Every Key"),
+                               QStringLiteral("Show Registers"),
                                QStringLiteral("—"),
                                QStringLiteral("Quit Vexor")};
     EXPECT_EQ(menuTexts(*view->contextMenu()), expected);

@@ -13,6 +13,7 @@ constexpr auto kTypeEveryKey = "typeEveryKey";
 constexpr auto kCalculatorState = "calculatorState";
 constexpr auto kUpdateFeedUrl = "updateFeedURL";
 constexpr auto kLastFolder = "lastFolder";
+constexpr auto kRegistersShown = "registersShown";
 } // namespace
 
 AppSettings::AppSettings() : settings_(std::make_unique<QSettings>(QStringLiteral("Vexor"), QStringLiteral("Vexor"))) {}
@@ -39,6 +40,13 @@ bool AppSettings::fullSpeed() const { return settings_->value(kFullSpeed, false)
 
 void AppSettings::setFullSpeed(bool on) {
     settings_->setValue(kFullSpeed, on);
+    settings_->sync();
+}
+
+bool AppSettings::registersShown() const { return settings_->value(kRegistersShown, false).toBool(); }
+
+void AppSettings::setRegistersShown(bool shown) {
+    settings_->setValue(kRegistersShown, shown);
     settings_->sync();
 }
 

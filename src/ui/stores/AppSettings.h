@@ -13,8 +13,8 @@ namespace vexor {
 
 // The user settings of the application: the key click switch ("keyClick",
 // false unless the user turned it on), full-speed program runs
-// ("runFullSpeed", likewise), the full key map ("typeEveryKey", likewise) and, from earlier versions, the saved
-// calculator
+// ("runFullSpeed", likewise), the full key map ("typeEveryKey", likewise), the registers window
+// ("registersShown") and, from earlier versions, the saved calculator
 // ("calculatorState", the saved-state document as JSON text), which
 // CalculatorStore moves to its own file. Every write is synced to storage at
 // once.
@@ -39,6 +39,10 @@ public:
     // Run programs at full speed ("runFullSpeed", false unless turned on).
     bool fullSpeed() const;
     void setFullSpeed(bool on);
+
+    // The registers window shown ("registersShown", false unless shown).
+    bool registersShown() const;
+    void setRegistersShown(bool shown);
 
     // The folder the last file dialog chose a file in ("lastFolder"); empty
     // before the first.

@@ -14,6 +14,7 @@
 #include "ui/menus/HistoryMenu.h"
 #include "ui/menus/KeyboardCard.h"
 #include "ui/menus/ProgramFilesMenu.h"
+#include "ui/panels/registers/RegistersMenu.h"
 #include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
 
@@ -83,6 +84,7 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
         }
         shownLcd_ = lcd;
         announceDisplayChange(*this);
+        registers_->modelChanged();
     });
 }
 
@@ -148,6 +150,7 @@ void CalculatorView::buildMenu() {
         keyMap_ = on ? KeyMapChoice::everyKey : KeyMapChoice::shortMap;
         if (overlay_) update();
     });
+    registers_ = new RegistersMenu(*menu_, model_, settings_, this);
     menu_->addSeparator();
     QAction* quit = menu_->addAction(QStringLiteral("Quit Vexor"));
     // Shown in the menu; the face carries the keys out itself (handleKey).

@@ -23,6 +23,7 @@ namespace vexor {
 class AppSettings;
 class HistoryMenu;
 class KeySound;
+class RegistersMenu;
 
 // What the face asks of the application around it.
 struct ShellActions {
@@ -59,9 +60,9 @@ struct ShellActions {
 // - a right click opens the menu: "Undo …" and "Redo …" (HistoryMenu.h),
 //   "About Vexor", "Check for Updates…"
 //   (present only when an update feed is configured), "Hide Vexor",
-//   "Key Click" and "Type Every Key" (the settings, toggled), "Quit Vexor"
-//   (Ctrl+Q shown); "Keyboard…" (KeyboardCard.h) follows the user guide's
-//   entry.
+//   "Key Click" and "Type Every Key" (the settings, toggled), "Show Registers"
+//   (RegistersMenu.h), "Quit Vexor" (Ctrl+Q shown); "Keyboard…"
+//   (KeyboardCard.h) follows the user guide's entry.
 class CalculatorView : public QWidget {
 public:
     CalculatorView(CalculatorModel& model, KeySound& sound, AppSettings& settings, ShellActions actions,
@@ -137,6 +138,7 @@ private:
     QAction* updatesAction_ = nullptr;
     QAction* filesAction_ = nullptr; // the first file entry: Copy and Paste go before it
     HistoryMenu* history_ = nullptr;
+    RegistersMenu* registers_ = nullptr;
     QVariantAnimation* turn_ = nullptr;
     QLabel* note_ = nullptr;
     QTimer* noteTimer_ = nullptr;
