@@ -6,11 +6,12 @@
 #include "ui/face/FacePainter.h"
 #include "ui/face/FaceStyle.h"
 #include "ui/input/ComputerKeys.h"
-#include "ui/menus/HelpMenu.h"
 #include "ui/legends/Keyboard.h"
 #include "ui/menus/ClipboardActions.h"
+#include "ui/menus/HelpMenu.h"
 #include "ui/menus/HistoryMenu.h"
 #include "ui/menus/ProgramFilesMenu.h"
+#include "ui/panels/program/ProgramViewAction.h"
 #include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
 
@@ -71,6 +72,7 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
     model_.setObserver([this] {
         update(displayRect());
         announceDisplayChange(*this);
+        if (programView_ != nullptr) programView_->modelChanged();
     });
 }
 
@@ -122,6 +124,7 @@ void CalculatorView::buildMenu() {
     const qsizetype firstFileEntry = menu_->actions().size();
     new ProgramFilesMenu(*menu_, model_, settings_, this);
     filesAction_ = menu_->actions().at(firstFileEntry);
+    programView_ = new program::ProgramViewAction(*this, *menu_, model_, settings_.fileName());
     keyClickAction_ = menu_->addAction(QStringLiteral("Key Click"));
     keyClickAction_->setCheckable(true);
     keyClickAction_->setChecked(settings_.keyClick());

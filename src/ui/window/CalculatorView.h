@@ -21,6 +21,9 @@ namespace vexor {
 
 class AppSettings;
 class HistoryMenu;
+namespace program {
+class ProgramViewAction;
+}
 class KeySound;
 
 // What the face asks of the application around it.
@@ -79,6 +82,7 @@ public:
     void showSideAtRest(bool back);
     // The context menu (built once; its actions are live).
     QMenu* contextMenu() const { return menu_; }
+    program::ProgramViewAction* programView() const { return programView_; }
     QAction* keyClickAction() const { return keyClickAction_; }
 
     // A short note over the display band, for a few seconds (a refused
@@ -113,6 +117,7 @@ private:
     QAction* updatesAction_ = nullptr;
     QAction* filesAction_ = nullptr; // the first file entry: Copy and Paste go before it
     HistoryMenu* history_ = nullptr;
+    program::ProgramViewAction* programView_ = nullptr;
     QVariantAnimation* turn_ = nullptr;
     QLabel* note_ = nullptr;
     QTimer* noteTimer_ = nullptr;
