@@ -228,6 +228,7 @@ TEST_F(ProgramView, ARunUpdatesTheTableAtMostOnceAFrame) {
 struct TypedCase {
     const char* typed;
     const char* keyed; // key names; empty when the typed line is refused
+    bool userMode = false;
 };
 
 class ProgramViewTyping : public ProgramView, public ::testing::WithParamInterface<TypedCase> {};
@@ -238,6 +239,7 @@ TEST_P(ProgramViewTyping, TypedLinesAreKeyedLines) {
     const TypedCase& c = GetParam();
     loadListing("42 21 11\n1\n43 32\n");
     ProgramPanel& panel = open();
+    if (c.userMode) keys("shiftF rcl"); // USER
     keys("shiftG rs sst");
     const Calculator before = model->calculator();
 
@@ -274,7 +276,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"GSB .5", "gsb dot d5"}, TypedCase{"stO g a", "sto shiftG sqrt"},
                       TypedCase{"u STO g A", ""}, TypedCase{"44", ""}, TypedCase{"STO 1 2", ""},
                       TypedCase{"44 1 RCL 1", ""}, TypedCase{"PARTY", ""}, TypedCase{"22 16 0 0 1", ""},
-                      TypedCase{"u 44 1", ""}));
+                      TypedCase{"u 44 1", ""}, TypedCase{"SQRT", "shiftF sqrt", true},
+                      TypedCase{"f LBL A", "shiftF sst sqrt", true}, TypedCase{"u STO A", "sto sqrt", true},
+                      TypedCase{"RCL (i)", "rcl cos", true}, TypedCase{"SQRT", "sqrt"}));
 
 // The refusals are the importer's own words for the same text.
 TEST_F(ProgramView, RefusalsAreTheImportersReasons) {

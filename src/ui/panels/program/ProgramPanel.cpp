@@ -191,8 +191,10 @@ QString ProgramPanel::typeLine(const QString& text) {
             refusal = QStringLiteral("A line marked u is keyed in user mode: turn USER on first (f USER).");
         } else if (const std::string full = refusalToInsert(c, {line.instruction.op, keyedUser}); !full.empty()) {
             refusal = sentence(fromUtf8(full));
+        } else if (const auto keys = keysInMode(line, c.userMode)) {
+            tapKeys(*keys);
         } else {
-            tapKeys(line.keys);
+            refusal = QStringLiteral("This line cannot be keyed in user mode: turn USER off first (f USER).");
         }
     }
     message_->setText(refusal);

@@ -139,6 +139,22 @@ std::variant<TypedLine, std::string> readTypedLine(std::string_view text) {
     }
 }
 
+std::optional<std::vector<Key>> keysInMode(const TypedLine& line, bool userMode) {
+    std::vector<std::vector<Key>> candidates{line.keys};
+    if (!line.keys.empty() && line.keys.front() == Key::shiftF) {
+        candidates.emplace_back(line.keys.begin() + 1, line.keys.end());
+    } else {
+        std::vector<Key> withF{Key::shiftF};
+        withF.insert(withF.end(), line.keys.begin(), line.keys.end());
+        candidates.push_back(std::move(withF));
+    }
+    for (const std::vector<Key>& keys : candidates) {
+        const Decoded decoded = decode(keys, userMode);
+        if (decoded.outcome == Decoded::Outcome::complete && decoded.op == line.instruction.op) return keys;
+    }
+    return std::nullopt;
+}
+
 std::string refusalToInsert(const Calculator& calculator, const Calculator::Instruction& line) {
     std::vector<Calculator::Instruction> program = calculator.program;
     const auto at = static_cast<std::size_t>(std::clamp(calculator.pc, 0, static_cast<int>(program.size())));

@@ -4,6 +4,7 @@
 #include "engine/Calculator.h"
 #include "engine/Key.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,6 +25,11 @@ struct TypedLine {
 
 // The line, or why it is none (the importer's reason, without its "line N:").
 std::variant<TypedLine, std::string> readTypedLine(std::string_view text);
+
+// The keys that store the line's instruction with user mode as given: in
+// user mode f exchanges with the plain press of the five letter keys.
+// Nothing when no such keys are found.
+std::optional<std::vector<Key>> keysInMode(const TypedLine& line, bool userMode);
 
 // Why the calculator cannot take `line` after its current line, in the
 // importer's words; empty when it can. The calculator is not changed.
