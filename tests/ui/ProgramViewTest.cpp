@@ -13,6 +13,7 @@
 #include "ui/panels/program/ProgramTableModel.h"
 #include "ui/panels/program/ProgramViewAction.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -361,6 +362,43 @@ TEST_F(ProgramView, BreakpointsStopARunAndLiveInTheSettings) {
     keys("rs");
     advance(15);
     EXPECT_TRUE(model->programRuns());
+}
+
+TEST_F(ProgramView, MarksStayWithTheirLinesThroughEdits) {
+    loadListing("42 21 11\n1\n40\n22 11\n");
+    ProgramPanel& panel = open();
+    panel.table().setData(panel.table().index(3, ProgramTableModel::markColumn), Qt::Checked, Qt::CheckStateRole);
+    keys("shiftG rs sst");
+    ASSERT_TRUE(panel.typeLine(QStringLiteral("STO 1")).isEmpty());
+    EXPECT_EQ(panel.table().breakpoints(), std::set<int>{4}); // "+" is line 4 now
+    panel.deleteCurrentLine();                                // the STO 1 again
+    panel.refresh();
+    EXPECT_EQ(panel.table().breakpoints(), std::set<int>{3});
+    keys("sst sst");
+    panel.deleteCurrentLine(); // the marked line itself
+    panel.refresh();
+    EXPECT_TRUE(panel.table().breakpoints().empty());
+    EXPECT_TRUE(
+        QSettings(settingsPath(), QSettings::IniFormat).value("programView/breakpoints").toStringList().isEmpty());
+}
+
+// A screen reader finds a table with a header and each line's cells as text.
+TEST_F(ProgramView, IsATableForScreenReaders) {
+    loadListing("42 21 11\n44 1\n43 32\n");
+    ProgramPanel& panel = open();
+    QAccessible::setActive(true);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(panel.view());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Program memory"));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 4);
+    EXPECT_EQ(cells->columnCount(), 4);
+    EXPECT_EQ(cells->cellAt(2, ProgramTableModel::mnemonicColumn)->text(QAccessible::Name), QStringLiteral("STO 1"));
+    EXPECT_EQ(cells->cellAt(1, ProgramTableModel::codesColumn)->text(QAccessible::Name), QStringLiteral("42 21 11"));
+    EXPECT_EQ(cells->columnDescription(ProgramTableModel::mnemonicColumn), QStringLiteral("Instruction"));
+    QAccessible::setActive(false);
 }
 
 } // namespace

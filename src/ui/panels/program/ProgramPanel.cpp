@@ -59,7 +59,7 @@ Key digitKey(int digit) {
 
 ProgramPanel::ProgramPanel(CalculatorModel& model, const QString& settingsFile, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), settingsFile_(settingsFile) {
-    setWindowTitle(QStringLiteral("Vexor Program"));
+    setWindowTitle(QStringLiteral("Program"));
     setObjectName(QStringLiteral("programPanel"));
     table_ = new ProgramTableModel(this);
     table_->setBreakpoints(readBreakpoints(settingsFile_));

@@ -120,14 +120,43 @@ void ProgramTableModel::setBreakpoints(std::set<int> lines) {
     endResetModel();
 }
 
+bool ProgramTableModel::followEdit(const std::vector<Calculator::Instruction>& program) {
+    // One line keyed in or deleted: the marks stay with their instructions.
+    const std::size_t before = program_.size();
+    const std::size_t after = program.size();
+    if (breakpoints_.empty() || (after != before + 1 && after + 1 != before)) return false;
+    const std::size_t shorter = std::min(before, after);
+    std::size_t first = 0;
+    while (first < shorter && program[first] == program_[first]) ++first;
+    const bool inserted = after > before;
+    const auto tail = [&](const std::vector<Calculator::Instruction>& longer,
+                          const std::vector<Calculator::Instruction>& other) {
+        return std::equal(longer.begin() + static_cast<std::ptrdiff_t>(first) + 1, longer.end(),
+                          other.begin() + static_cast<std::ptrdiff_t>(first), other.end());
+    };
+    if (!(inserted ? tail(program, program_) : tail(program_, program))) return false;
+    const int line = static_cast<int>(first) + 1; // the line keyed in or deleted
+    std::set<int> moved;
+    for (int mark : breakpoints_) {
+        if (mark < line) moved.insert(mark);
+        else if (inserted) moved.insert(mark + 1);
+        else if (mark > line) moved.insert(mark - 1);
+    }
+    if (moved == breakpoints_) return false;
+    breakpoints_ = std::move(moved);
+    return true;
+}
+
 bool ProgramTableModel::update(const Calculator& calculator) {
     const int current = std::clamp(calculator.pc, 0, static_cast<int>(calculator.program.size()));
     if (calculator.program != program_) {
+        const bool marksMoved = followEdit(calculator.program);
         beginResetModel();
         program_ = calculator.program;
         lines_ = programLines(program_);
         current_ = current;
         endResetModel();
+        if (marksMoved && breakpointsChanged_) breakpointsChanged_();
         return true;
     }
     if (current == current_) return false;

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -16,7 +17,9 @@ namespace vexor::program {
 // codes and the mnemonic, as the listing writes them. The current line is
 // highlighted, LBL lines set apart in bold, and the mnemonic of a GTO or GSB
 // with a label in memory shown as a link (its target in TargetRole).
-// Checking a line's breakpoint changes only this table's set of marks.
+// Checking a line's breakpoint changes only this table's set of marks; a
+// line keyed in or deleted before a mark moves it with its instruction (a
+// deleted marked line takes its mark along).
 class ProgramTableModel : public QAbstractTableModel {
 public:
     enum Column { markColumn, numberColumn, codesColumn, mnemonicColumn, columnCount_ };
@@ -45,6 +48,10 @@ public:
     void setBreakpointsChanged(std::function<void()> changed) { breakpointsChanged_ = std::move(changed); }
 
 private:
+    // Moves the marks after a single line keyed in or deleted; true when
+    // they moved.
+    bool followEdit(const std::vector<Calculator::Instruction>& program);
+
     std::vector<Calculator::Instruction> program_;
     std::vector<ProgramLine> lines_;
     std::set<int> breakpoints_;
