@@ -1,11 +1,14 @@
 // Speed of the ten-digit decimal arithmetic beside peer decimal libraries.
 //
-// Every implementation works on the same 1024 operand pairs: random ten-digit
-// mantissas, random signs, exponents spread over -20..20 so that sums overlap,
-// carry, cancel or leave the smaller operand behind. For each operation the
-// peers run first and DecimalFloat last; its counter `vs_fastest_peer` is its
-// time over the fastest peer's (target: at most 1.0), and a summary table is
-// printed when the run ends. numberCells is measured on the same numbers.
+// Every implementation works on the same 1024 operand pairs of
+// bench/data/arithmetic_cases.txt: random ten-digit mantissas, random signs,
+// exponents spread over -20..20 so that sums overlap, carry, cancel or leave
+// the smaller operand behind. Each implementation's results are first
+// checked against the table's (the counter `wrong`; past 1 % the row is
+// labelled WRONG and never the fastest peer). For each operation the peers
+// run first and DecimalFloat last; its counter `vs_fastest_peer` is its time
+// over the fastest correct peer's (target: at most 1.0), and a summary table
+// is printed when the run ends. numberCells is measured on the same numbers.
 
 #include "numbers/DecimalFloat.h"
 #include "numbers/DisplayFormat.h"
@@ -39,28 +42,8 @@ using vexor::bench::decNumberContext;
 #endif
 using vexor::bench::scientificText;
 
-constexpr std::size_t kOperands = 1024;
-
-struct OperandTable {
-    std::vector<DecimalFloat> x;
-    std::vector<DecimalFloat> y;
-};
-
-const OperandTable& operands() {
-    static const OperandTable table = [] {
-        std::mt19937_64 rng(20261216);
-        std::uniform_int_distribution<std::uint64_t> mantissa(DecimalFloat::kMinMantissa, DecimalFloat::kMaxMantissa);
-        std::uniform_int_distribution<int> exponent(-20, 20);
-        std::bernoulli_distribution negative(0.5);
-        OperandTable t;
-        for (std::size_t i = 0; i < kOperands; ++i) {
-            t.x.push_back({negative(rng), mantissa(rng), exponent(rng)});
-            t.y.push_back({negative(rng), mantissa(rng), exponent(rng)});
-        }
-        return t;
-    }();
-    return table;
-}
+// The operand pairs, the same for every operation, and their true results.
+const vexor::bench::Cases& cases(const std::string& op) { return vexor::bench::arithmeticCases().at(op); }
 
 // The closing table: DecimalFloat beside the fastest peer for each operation,
 // then the display formatting times.
@@ -73,8 +56,12 @@ void printSummary(const vexor::bench::Timings& timings) {
         if (found == ns.end() || !found->second.count("DecimalFloat")) continue;
         const double own = found->second.at("DecimalFloat");
         const auto [peer, peerNs] = timings.fastestPeer(op);
+        for (const auto& [impl, implNs] : found->second) {
+            if (timings.wrong(op, impl))
+                std::printf("%-10s %s (%.2f ns) is wrong in over 1 %% of cases\n", op, impl.c_str(), implNs);
+        }
         if (peer.empty()) {
-            std::printf("%-10s %11.2f ns %14s %-16s %8s\n", op, own, "-", "(none built)", "-");
+            std::printf("%-10s %11.2f ns %14s %-16s %8s\n", op, own, "-", "(none correct)", "-");
         } else {
             std::printf("%-10s %11.2f ns %11.2f ns %-16s %8.2f\n", op, own, peerNs, ("(" + peer + ")").c_str(),
                         own / peerNs);
@@ -92,33 +79,37 @@ vexor::bench::Timings& timings() {
     return t;
 }
 
-template <class T, class Op>
+template <class T, class Op, class Value>
 void measure(benchmark::State& state, const std::string& opName, const std::string& impl, const std::vector<T>& x,
-             const std::vector<T>& y, Op op) {
-    vexor::bench::measure(state, timings(), opName, impl, x, y, op);
+             const std::vector<T>& y, Op op, Value value) {
+    vexor::bench::measure(state, timings(), opName, impl, x, y, cases(opName), op, value);
 }
 
-// One implementation: its value type, the conversion of a DecimalFloat and
-// the five operations.
+// A comparison's result is its sign.
+long double signOf(int c) { return static_cast<long double>(c); }
+
+// One implementation: its value type, the conversion of a DecimalFloat, the
+// value of a result for the check and the five operations.
 struct Implementation {
     std::string name;
     std::function<void(benchmark::State&, const std::string&)> run;
 };
 
-template <class T, class Make, class Add, class Sub, class Mul, class Div, class Cmp>
-Implementation implementation(std::string name, Make make, Add add, Sub sub, Mul mul, Div div, Cmp cmp) {
+template <class T, class Make, class Value, class Add, class Sub, class Mul, class Div, class Cmp>
+Implementation implementation(std::string name, Make make, Value value, Add add, Sub sub, Mul mul, Div div, Cmp cmp) {
     auto values = std::make_shared<std::pair<std::vector<T>, std::vector<T>>>();
-    for (std::size_t i = 0; i < kOperands; ++i) {
-        values->first.push_back(make(operands().x[i]));
-        values->second.push_back(make(operands().y[i]));
+    const vexor::bench::Cases& pairs = cases("add");
+    for (std::size_t i = 0; i < pairs.x.size(); ++i) {
+        values->first.push_back(make(pairs.x[i]));
+        values->second.push_back(make(pairs.y[i]));
     }
     return {name, [=](benchmark::State& state, const std::string& op) {
                 const auto& [x, y] = *values;
-                if (op == "add") measure(state, op, name, x, y, add);
-                if (op == "subtract") measure(state, op, name, x, y, sub);
-                if (op == "multiply") measure(state, op, name, x, y, mul);
-                if (op == "divide") measure(state, op, name, x, y, div);
-                if (op == "compare") measure(state, op, name, x, y, cmp);
+                if (op == "add") measure(state, op, name, x, y, add, value);
+                if (op == "subtract") measure(state, op, name, x, y, sub, value);
+                if (op == "multiply") measure(state, op, name, x, y, mul, value);
+                if (op == "divide") measure(state, op, name, x, y, div, value);
+                if (op == "compare") measure(state, op, name, x, y, cmp, signOf);
             }};
 }
 
@@ -133,6 +124,7 @@ Implementation decimal64Peer() {
             const auto m = static_cast<long long>(v.mantissa);
             return std::decimal::make_decimal64(v.negative ? -m : m, static_cast<int>(v.exponent - 9));
         },
+        [](const D& r) { return std::decimal::decimal64_to_long_double(r); },
         [](const D& a, const D& b) { return a + b; }, [](const D& a, const D& b) { return a - b; },
         [](const D& a, const D& b) { return a * b; }, [](const D& a, const D& b) { return a / b; },
         [](const D& a, const D& b) { return a < b ? -1 : (b < a ? 1 : 0); });
@@ -146,9 +138,9 @@ Implementation cppDecFloatPeer() {
     using D = boost::multiprecision::number<boost::multiprecision::cpp_dec_float<10>, boost::multiprecision::et_off>;
     return implementation<D>(
         "cpp_dec_float", [](const DecimalFloat& v) { return D(scientificText(v)); },
-        [](const D& a, const D& b) { return a + b; }, [](const D& a, const D& b) { return a - b; },
-        [](const D& a, const D& b) { return a * b; }, [](const D& a, const D& b) { return a / b; },
-        [](const D& a, const D& b) { return a.compare(b); });
+        [](const D& r) { return r.template convert_to<long double>(); }, [](const D& a, const D& b) { return a + b; },
+        [](const D& a, const D& b) { return a - b; }, [](const D& a, const D& b) { return a * b; },
+        [](const D& a, const D& b) { return a / b; }, [](const D& a, const D& b) { return a.compare(b); });
 }
 #endif
 
@@ -162,6 +154,7 @@ Implementation decNumberPeer() {
             decNumberFromString(&d, scientificText(v).c_str(), &decNumberContext());
             return d;
         },
+        vexor::bench::decNumberValue,
         [](const D& a, const D& b) {
             D r;
             decNumberAdd(&r, &a, &b, &decNumberContext());
@@ -194,6 +187,7 @@ Implementation decimalFloatImplementation() {
     using D = DecimalFloat;
     return implementation<D>(
         "DecimalFloat", [](const DecimalFloat& v) { return v; },
+        [](const DecimalFloat::Rounded& r) { return vexor::bench::valueOf(r.value); },
         [](const D& a, const D& b) { return DecimalFloat::add(a, b); },
         [](const D& a, const D& b) { return DecimalFloat::subtract(a, b); },
         [](const D& a, const D& b) { return DecimalFloat::multiply(a, b); },
@@ -202,9 +196,18 @@ Implementation decimalFloatImplementation() {
 }
 
 void numberCellsBenchmark(benchmark::State& state, DecimalFloat::Format format, int places, const std::string& name) {
-    const std::vector<DecimalFloat>& x = operands().x;
-    measure(state, name, "DecimalFloat", x, x,
-            [=](const DecimalFloat& v, const DecimalFloat&) { return vexor::numberCells(format, places, v, false); });
+    const std::vector<DecimalFloat>& x = cases("add").x;
+    std::size_t i = 0;
+    const double start = vexor::bench::threadCpuNanoseconds();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vexor::numberCells(format, places, x[i], false));
+        i = (i + 1) & (x.size() - 1);
+    }
+    if (state.iterations() > 0) {
+        timings().record(name, "DecimalFloat",
+                         (vexor::bench::threadCpuNanoseconds() - start) / static_cast<double>(state.iterations()),
+                         false);
+    }
 }
 
 const bool registered = [] {

@@ -13,9 +13,10 @@
 #include "ui/panels/program/ProgramPanel.h"
 #include "ui/window/QtScheduler.h"
 
+#include "QtApplication.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,18 +28,6 @@ namespace {
 
 using vexor::CalculatorModel;
 using vexor::Key;
-
-// Widgets need a QApplication; this file's benchmarks are registered before
-// the other interface benchmarks, which then find it made.
-void ensureWidgetApplication() {
-    static int argc = 1;
-    static char name[] = "vexor-bench";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
 
 void strokes(CalculatorModel& model, std::initializer_list<Key> keys) {
     for (Key key : keys) {
@@ -54,11 +43,7 @@ double xOf(const CalculatorModel& model) {
 
 // LBL A, 1, +, GTO A: four steps a round, X counts the rounds.
 void BM_RunWithProgramView(benchmark::State& state, bool fullSpeed, bool withView) {
-    ensureWidgetApplication();
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        state.SkipWithError("another benchmark made an application without widgets first");
-        return;
-    }
+    vexor::bench::ensureApplication();
     QTemporaryDir dir;
     auto scheduler = std::make_shared<vexor::QtScheduler>();
     CalculatorModel model(scheduler, std::nullopt, {});

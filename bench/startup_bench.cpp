@@ -3,17 +3,22 @@
 // same with its own window, run in pairs in one process so both see the
 // same machine. A start normally finds the face's picture kept by the one
 // before (the warm figures); the cold benchmark empties the cache folder
-// before every start, as after an update or a font change. Each child's CPU time (user + system) and peak resident
-// memory come from wait4. The benchmark's time is the application's CPU
-// time; the counters give both programs' figures and the ratios, whose
-// goals are at most 1.5 (time) and 1.2 (memory).
+// before every start, as after an update or a font change. Each program is
+// started through vexor-launch (bench/launch), which reports its CPU time
+// (user + system) and peak resident memory from wait4: started straight
+// from this process, a child would be charged this process's own peak. The
+// benchmark's time is the application's CPU time; the counters give both
+// programs' figures and the ratios, whose goals are at most 1.5 (time) and
+// 1.2 (memory), and this process's own peak beside them.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -29,8 +34,6 @@ struct Usage {
     double maxRssKiB;
 };
 
-double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
-
 // Runs `program --screenshot FILE` with its own empty settings store and
 // cache folder and yields its CPU time and peak memory.
 Usage run(const std::string& program, const std::filesystem::path& dir) {
@@ -43,18 +46,40 @@ Usage run(const std::string& program, const std::filesystem::path& dir) {
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string arg0 = program, arg1 = "--screenshot", arg2 = png;
-    char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
+    std::string launcher = VEXOR_LAUNCH_PATH, arg0 = program, arg1 = "--screenshot", arg2 = png;
+    char* argv[] = {launcher.data(), arg0.data(), arg1.data(), arg2.data(), nullptr};
 
+    // The launcher's one line of output comes back through a pipe.
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the launcher");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
-        throw std::runtime_error("cannot start " + program);
+    const int spawned = posix_spawn(&pid, launcher.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string line;
+    char buffer[256];
+    for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) line.append(buffer, n);
+    close(out[0]);
+    if (spawned != 0) throw std::runtime_error("cannot start " + launcher);
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(launcher + " failed");
+    int code = -1;
+    Usage usage{};
+    if (std::sscanf(line.c_str(), "%d %lf %lf", &code, &usage.cpuSeconds, &usage.maxRssKiB) != 3 || code != 0)
         throw std::runtime_error(program + " --screenshot failed");
     std::filesystem::remove(png);
-    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss)};
+    return usage;
+}
+
+// This process's own peak resident memory so far, in KiB.
+double ownPeakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss);
 }
 
 void startupBesideHelloWorld(benchmark::State& state, bool cold) {
@@ -89,6 +114,7 @@ void startupBesideHelloWorld(benchmark::State& state, bool cold) {
     state.counters["vexor_rss_MiB"] = vexorRss / 1024;
     state.counters["hello_rss_MiB"] = helloRss / 1024;
     state.counters["rss_ratio"] = vexorRss / helloRss;
+    state.counters["bench_rss_MiB"] = ownPeakKiB() / 1024;
 }
 void BM_StartupBesideHelloWorld(benchmark::State& state) { startupBesideHelloWorld(state, false); }
 void BM_StartupColdBesideHelloWorld(benchmark::State& state) { startupBesideHelloWorld(state, true); }

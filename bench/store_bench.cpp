@@ -4,14 +4,17 @@
 // store and the engine keystroke alone. The calculator is full (every
 // register, a program, two matrices), so each document is the largest one.
 //
-// Time is wall-clock time on the benchmark's (window) thread per key-down
-// plus key-up; the counters give the median and the 99th percentile of the
-// single keystrokes, and how many documents the writer wrote meanwhile.
+// Each runs hot (one keystroke straight after the other) and paced (one key
+// every 40 ms, a fast typist: the writer thread has gone to sleep before
+// each key). Time is wall-clock time on the benchmark's (window) thread per
+// key-down plus key-up; the counters give the median and the 99th
+// percentile of the single keystrokes' wall-clock time, the median of their
+// thread CPU time, and how many documents the writer wrote meanwhile.
 
 #include "FullCalculator.h"
 #include "engine/Engine.h"
 #include "model/CalculatorModel.h"
-#include "model/ManualScheduler.h"
+#include "model/testing/ManualScheduler.h"
 #include "persistence/StateCodec.h"
 #include "persistence/StateWriter.h"
 
@@ -24,7 +27,10 @@
 #include <memory>
 #include <stdlib.h>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -52,31 +58,68 @@ private:
     std::string path_;
 };
 
-void reportTimes(benchmark::State& state, std::vector<double>& nanoseconds) {
-    if (nanoseconds.empty()) return;
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    state.counters["median_us"] = nanoseconds[nanoseconds.size() / 2] / 1000.0;
-    state.counters["p99_us"] = nanoseconds[nanoseconds.size() * 99 / 100] / 1000.0;
+// The pace of a fast typist, and how many keys a paced run types.
+constexpr std::chrono::milliseconds kPace(40);
+constexpr int kPacedKeys = 200;
+
+double threadCpuNanoseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+double median(std::vector<double>& values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void reportTimes(benchmark::State& state, std::vector<double>& wall, std::vector<double>& cpu) {
+    if (wall.empty()) return;
+    state.counters["median_us"] = median(wall) / 1000.0;
+    state.counters["p99_us"] = wall[wall.size() * 99 / 100] / 1000.0;
+    state.counters["cpu_median_us"] = median(cpu) / 1000.0;
 }
 
 template <class Stroke>
-void timeStrokes(benchmark::State& state, Stroke stroke) {
-    std::vector<double> times;
-    times.reserve(1 << 20);
+void timeStrokes(benchmark::State& state, bool paced, Stroke stroke) {
+    std::vector<double> wall, cpu;
+    wall.reserve(1 << 20);
+    cpu.reserve(1 << 20);
     std::size_t next = 0;
+    Clock::time_point due = Clock::now();
     for (auto _ : state) {
+        if (paced) {
+            due += kPace;
+            std::this_thread::sleep_until(due);
+        }
+        const double cpuStart = threadCpuNanoseconds();
         const Clock::time_point start = Clock::now();
         stroke(kKeys[next]);
         const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        const double cpuNs = threadCpuNanoseconds() - cpuStart;
         state.SetIterationTime(ns / 1e9);
-        if (times.size() < times.capacity()) times.push_back(ns);
+        if (wall.size() < wall.capacity()) {
+            wall.push_back(ns);
+            cpu.push_back(cpuNs);
+        }
         next = (next + 1) % kKeys.size();
     }
-    reportTimes(state, times);
+    reportTimes(state, wall, cpu);
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_KeystrokeModelWithStore(benchmark::State& state) {
+// Registers the hot run and the paced one of a keystroke benchmark.
+void hotAndPaced(const char* name, void (*run)(benchmark::State&, bool)) {
+    benchmark::RegisterBenchmark((std::string(name) + "/hot").c_str(), run, false)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string(name) + "/paced40ms").c_str(), run, true)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(kPacedKeys);
+}
+
+void BM_KeystrokeModelWithStore(benchmark::State& state, bool paced) {
     TemporaryFolder folder;
     if (folder.path().empty()) {
         state.SkipWithError("no temporary folder");
@@ -86,7 +129,7 @@ void BM_KeystrokeModelWithStore(benchmark::State& state) {
     auto writer = std::make_unique<vexor::StateWriter>(folder.path() + "/calculator.json");
     vexor::CalculatorModel model(std::make_shared<vexor::ManualScheduler>(), saved,
                                  [&writer](const Calculator& c) { writer->handOver(c); });
-    timeStrokes(state, [&model](Key key) {
+    timeStrokes(state, paced, [&model](Key key) {
         model.keyDown(key);
         model.keyUp();
     });
@@ -94,25 +137,29 @@ void BM_KeystrokeModelWithStore(benchmark::State& state) {
     state.counters["documents_written"] = static_cast<double>(writer->documentsWritten());
     state.counters["states_taken"] = static_cast<double>(writer->statesTaken());
 }
-BENCHMARK(BM_KeystrokeModelWithStore)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_KeystrokeModelWithoutStore(benchmark::State& state) {
+void BM_KeystrokeModelWithoutStore(benchmark::State& state, bool paced) {
     const std::string saved = vexor::encodeState(vexor::bench::fullCalculator());
     vexor::CalculatorModel model(std::make_shared<vexor::ManualScheduler>(), saved, {});
-    timeStrokes(state, [&model](Key key) {
+    timeStrokes(state, paced, [&model](Key key) {
         model.keyDown(key);
         model.keyUp();
     });
 }
-BENCHMARK(BM_KeystrokeModelWithoutStore)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_KeystrokeEngineAlone(benchmark::State& state) {
+void BM_KeystrokeEngineAlone(benchmark::State& state, bool paced) {
     Calculator calculator = vexor::bench::fullCalculator();
-    timeStrokes(state, [&calculator](Key key) {
+    timeStrokes(state, paced, [&calculator](Key key) {
         vexor::press(calculator, key);
         vexor::releaseHeldKey(calculator);
     });
 }
-BENCHMARK(BM_KeystrokeEngineAlone)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+const bool registered = [] {
+    hotAndPaced("BM_KeystrokeModelWithStore", BM_KeystrokeModelWithStore);
+    hotAndPaced("BM_KeystrokeModelWithoutStore", BM_KeystrokeModelWithoutStore);
+    hotAndPaced("BM_KeystrokeEngineAlone", BM_KeystrokeEngineAlone);
+    return true;
+}();
 
 } // namespace

@@ -6,9 +6,10 @@
 #include "ui/display/LCDGeometry.h"
 #include "ui/display/LCDPainter.h"
 
+#include "QtApplication.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -16,20 +17,8 @@ namespace {
 
 using namespace vexor;
 
-// Fonts need an application object; made once, headless unless the
-// environment chooses a platform.
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "vexor-bench";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
-
 void redraw(benchmark::State& state, const LCD& lcd) {
-    ensureApplication();
+    bench::ensureApplication();
     const double width = 400, dpr = 2;
     const QRectF rect(0, 0, width, width / lcd::kAspectRatio);
     QImage image(QSize(800, 176), QImage::Format_ARGB32_Premultiplied);

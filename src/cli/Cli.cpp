@@ -117,7 +117,9 @@ std::string usageText() {
            "  undo         take back the last keystroke (a stroke, a held stroke, or down:KEY\n"
            "               with its up, including the program run it started)\n"
            "  redo         put back the keystroke the last undo took back; any new keystroke\n"
-           "               forgets what could be redone (at least 100 levels; not saved)\n"
+           "               forgets what could be redone (at least " +
+           std::to_string(History::kDefaultLevels) +
+           " levels; not saved)\n"
            "\n" +
            keyNamesParagraph() +
            "\n"
@@ -142,7 +144,9 @@ std::string usageText() {
            "  --trace          first print one line per token: the token, the display and the\n"
            "                   annunciators (with --json, one object per line)\n"
            "  --max-steps N    stop a running program after N steps following one key\n"
-           "                   (default 10000000); the remaining tokens are not run\n"
+           "                   (default " +
+           std::to_string(kDefaultMaxSteps) +
+           "); the remaining tokens are not run\n"
            "  --help           print this text\n"
            "  --version        print the version\n"
            "\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/Runner.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -26,7 +28,7 @@ struct Options {
     bool trace = false;
     bool help = false;
     bool version = false;
-    std::uint64_t maxSteps = 10'000'000;
+    std::uint64_t maxSteps = kDefaultMaxSteps;
     std::vector<std::string> tokens; // empty or a lone "-": read them from stdin
 };
 

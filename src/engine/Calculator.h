@@ -83,21 +83,28 @@ struct Calculator {
         friend bool operator==(const Transient&, const Transient&) = default;
     };
 
-    // The error an engine operation raises (ErrorCode names them). `code` is
-    // the number the error display shows. Only the keyboard dispatcher and the
-    // program step catch it.
+    // The error an engine operation raises. Only the keyboard dispatcher and
+    // the program step catch it.
     struct CalcError : std::exception {
-        int code = 0;
-        explicit CalcError(ErrorCode error) noexcept : code(errorNumber(error)) {}
+        ErrorCode code = ErrorCode::improperMathematics;
+        explicit CalcError(ErrorCode error) noexcept : code(error) {}
         const char* what() const noexcept override { return "calculator error"; }
     };
 
     static constexpr int kRegisterCount = 66;   // the pool, registers 0-65
     static constexpr int kMatrixCount = 5;      // A-E
-    static constexpr int kFlagCount = 10;       // 0-9; 8 is complex mode, 9 overflow
+    static constexpr int kFlagCount = 10;       // 0-9
+    static constexpr int kComplexFlag = 8;      // set while in complex mode
+    static constexpr int kOverflowFlag = 9;     // set by an overflow; the display blinks while it is
     static constexpr int kMaxReturnLines = 7;   // pending subroutine returns
     static constexpr int kSolveMarker = -1;     // return-stack entry handing back to SOLVE
     static constexpr int kIntegrateMarker = -2; // ... and to integration
+
+    // The register pool's shares (see freeRegisters).
+    static constexpr int kBytesPerRegister = 7;        // program memory
+    static constexpr int kImaginaryStackRegisters = 5; // while in complex mode
+    static constexpr int kSolveRegisters = 5;          // while a SOLVE is active
+    static constexpr int kIntegrateRegisters = 23;     // while an integration is
 
     Value x;
     Value y;
@@ -134,8 +141,8 @@ struct Calculator {
     NumberEntry entry;
     bool liftEnabled = true;
     bool keepsImaginary = false;
-    std::optional<int> error; // the error number on display (ErrorCode)
-    bool powerError = false;  // " Pr Error" until the next key
+    std::optional<ErrorCode> error; // the error on display
+    bool powerError = false;        // " Pr Error" until the next key
     std::optional<Transient> transient;
     std::optional<HeldAction> heldAction;
     bool isOn = true;
@@ -158,21 +165,32 @@ struct EnumNames<Calculator::HeldAction> {
     static constexpr std::array<std::string_view, 2> names{"step", "run"};
 };
 
+// Complex mode and the overflow flag, by name.
+inline bool isComplexMode(const Calculator& calculator) noexcept { return calculator.flags[Calculator::kComplexFlag]; }
+inline bool isOverflowFlagSet(const Calculator& calculator) noexcept {
+    return calculator.flags[Calculator::kOverflowFlag];
+}
+inline void setOverflowFlag(Calculator& calculator, bool on) noexcept {
+    calculator.flags[Calculator::kOverflowFlag] = on;
+}
+
 // The register pool. Registers 0 ... dataRegisters are storage registers; the
-// other 65 - dataRegisters are shared by program memory (seven bytes per
-// register), matrix elements (one register each), the imaginary stack (five
-// while flag 8 is set) and the working storage of SOLVE (5) and integration
-// (23). Every operation that takes memory checks freeRegisters first, so it is
-// never negative in a calculator the engine produced.
+// others up to kRegisterCount - 1 are shared by program memory
+// (kBytesPerRegister bytes per register), matrix elements (one register
+// each), the imaginary stack (while in complex mode) and the working storage
+// of SOLVE and integration. Every operation that takes memory checks
+// freeRegisters first, so it is never negative in a calculator the engine
+// produced.
 
 // Bytes of program memory taken by all program lines.
 int programBytes(const Calculator& calculator) noexcept;
-// Program bytes divided by seven, rounded up.
+// Program bytes divided by kBytesPerRegister, rounded up.
 int programRegisters(const Calculator& calculator) noexcept;
-// 23 while an integration is active, else 5 while a SOLVE is, else 0.
+// kIntegrateRegisters while an integration is active, else kSolveRegisters
+// while a SOLVE is, else 0.
 int solverRegisters(const Calculator& calculator) noexcept;
-// 65 - dataRegisters - program registers - matrix elements - imaginary stack
-// - SOLVE and integration storage.
+// The pool less the storage registers, program registers, matrix elements,
+// imaginary stack and SOLVE and integration storage.
 int freeRegisters(const Calculator& calculator) noexcept;
 // The MEM report: data registers, free registers, program registers and the
 // bytes left in the last program register, as "19 46  0-0" (ten characters).

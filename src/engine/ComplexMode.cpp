@@ -2,23 +2,18 @@
 
 namespace vexor {
 
-namespace {
-
-constexpr int kImaginaryStackRegisters = 5;
-
-} // namespace
-
 void setComplexMode(Calculator& c, bool on) {
-    if (c.flags[8] == on) return;
+    if (isComplexMode(c) == on) return;
     // The imaginary stack lives in the pool: its five registers must be free
     // before the mode starts.
-    if (on && freeRegisters(c) < kImaginaryStackRegisters) throw Calculator::CalcError(ErrorCode::insufficientMemory);
+    if (on && freeRegisters(c) < Calculator::kImaginaryStackRegisters)
+        throw Calculator::CalcError(ErrorCode::insufficientMemory);
     c.xi = DecimalFloat::zero();
     c.yi = DecimalFloat::zero();
     c.zi = DecimalFloat::zero();
     c.ti = DecimalFloat::zero();
     c.lastXi = DecimalFloat::zero();
-    c.flags[8] = on;
+    c.flags[Calculator::kComplexFlag] = on;
 }
 
 } // namespace vexor

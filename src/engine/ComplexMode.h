@@ -4,9 +4,10 @@
 
 namespace vexor {
 
-// Complex mode is flag 8. While it is set the calculator keeps the imaginary
-// stack (xi, yi, zi, ti, lastXi) beside the real one and the five imaginary
-// parts take five registers of the pool.
+// Complex mode is flag Calculator::kComplexFlag (isComplexMode). While it is
+// set the calculator keeps the imaginary stack (xi, yi, zi, ti, lastXi)
+// beside the real one and the five imaginary parts take five registers of
+// the pool.
 
 // Sets (on) or clears (off) complex mode. Setting it while it is clear needs
 // five free registers: with fewer, CalcError 10 is raised and nothing changes.
@@ -15,7 +16,5 @@ namespace vexor {
 // Setting a set flag 8 or clearing a clear one changes nothing. Used by SF 8,
 // CF 8 and by the functions that switch complex mode on (Re<>Im, f I).
 void setComplexMode(Calculator& calculator, bool on);
-
-inline bool isComplexMode(const Calculator& calculator) noexcept { return calculator.flags[8]; }
 
 } // namespace vexor

@@ -23,7 +23,7 @@ int signOfX(const Calculator& c) { return DecimalFloat::compare(numberOrMatrixEr
 bool xNonZero(const Calculator& c) {
     const DecimalFloat* x = c.x.number();
     if (x == nullptr) return true;
-    return !x->isZero() || (c.flags[8] && !c.xi.isZero());
+    return !x->isZero() || (isComplexMode(c) && !c.xi.isZero());
 }
 
 bool xEqualsY(const Calculator& c) {
@@ -31,7 +31,7 @@ bool xEqualsY(const Calculator& c) {
     const DecimalFloat* y = c.y.number();
     if (x == nullptr || y == nullptr) return x == nullptr && y == nullptr && c.x.matrixIndex() == c.y.matrixIndex();
     if (DecimalFloat::compare(*x, *y) != 0) return false;
-    return !c.flags[8] || DecimalFloat::compare(c.xi, c.yi) == 0;
+    return !isComplexMode(c) || DecimalFloat::compare(c.xi, c.yi) == 0;
 }
 
 } // namespace

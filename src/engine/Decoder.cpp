@@ -8,17 +8,8 @@ namespace vexor {
 
 namespace {
 
-// The five letter keys A-E in order: matrices 0-4, labels 20-24.
-std::optional<int> letterValue(Key key) noexcept {
-    switch (key) {
-    case Key::sqrt: return 0;
-    case Key::ex: return 1;
-    case Key::tenx: return 2;
-    case Key::yx: return 3;
-    case Key::inv: return 4;
-    default: return std::nullopt;
-    }
-}
+// True for the key whose gold legend names this register (I or (i)).
+constexpr bool names(Key key, KeyOperand operand) noexcept { return keyInfo(key).operand == operand; }
 
 std::optional<Trig> trigValue(Key key) noexcept {
     switch (key) {
@@ -69,7 +60,7 @@ Decoded labelOperand(Reader& in, bool acceptsIndex, Make make) {
     const Key key = in.take();
     if (auto d = digitValue(key)) return in.finish(make(std::optional<int>(*d)));
     if (auto l = letterValue(key)) return in.finish(make(std::optional<int>(20 + *l)));
-    if (key == Key::tan && acceptsIndex) return in.finish(make(std::optional<int>()));
+    if (names(key, KeyOperand::index) && acceptsIndex) return in.finish(make(std::optional<int>()));
     if (key == Key::dot) {
         if (in.atEnd()) return Decoded::incomplete();
         if (auto d = digitValue(in.take())) return in.finish(make(std::optional<int>(10 + *d)));
@@ -96,8 +87,8 @@ Decoded registerOperand(Reader& in, Make make) {
     const Key key = in.take();
     if (auto d = digitValue(key)) return in.finish(make(Register::Direct{*d}));
     if (auto l = letterValue(key)) return in.finish(make(Register::Matrix{*l}));
-    if (key == Key::tan) return in.finish(make(Register::Index{}));
-    if (key == Key::cos) return in.finish(make(Register::Indirect{}));
+    if (names(key, KeyOperand::index)) return in.finish(make(Register::Index{}));
+    if (names(key, KeyOperand::indirect)) return in.finish(make(Register::Indirect{}));
     if (key == Key::dot) {
         if (in.atEnd()) return Decoded::incomplete();
         if (auto d = digitValue(in.take())) return in.finish(make(Register::Direct{10 + *d}));
@@ -111,7 +102,7 @@ Decoded digitOperand(Reader& in, bool acceptsIndex, Make make) {
     if (in.atEnd()) return Decoded::incomplete();
     const Key key = in.take();
     if (auto d = digitValue(key)) return in.finish(make(std::optional<int>(*d)));
-    if (key == Key::tan && acceptsIndex) return in.finish(make(std::optional<int>()));
+    if (names(key, KeyOperand::index) && acceptsIndex) return in.finish(make(std::optional<int>()));
     return Decoded::invalid();
 }
 
@@ -128,8 +119,8 @@ Decoded dimensionOperand(Reader& in, Make make) {
     if (in.atEnd()) return Decoded::incomplete();
     const Key key = in.take();
     if (auto l = letterValue(key)) return in.finish(make(Dimension::Matrix{*l}));
-    if (key == Key::tan) return in.finish(make(Dimension::Index{}));
-    if (key == Key::cos) return in.finish(make(Dimension::Registers{}));
+    if (names(key, KeyOperand::index)) return in.finish(make(Dimension::Index{}));
+    if (names(key, KeyOperand::indirect)) return in.finish(make(Dimension::Registers{}));
     return Decoded::invalid();
 }
 
@@ -165,7 +156,7 @@ Decoded storage(Reader& in, bool store) {
         const Key operand = in.take();
         std::optional<int> matrix;
         if (auto l = letterValue(operand)) matrix = *l;
-        else if (operand != Key::cos) return Decoded::invalid();
+        else if (!names(operand, KeyOperand::indirect)) return Decoded::invalid();
         if (store) return in.finish(Op::StoElement{matrix});
         return in.finish(Op::RclElement{matrix});
     }
@@ -186,8 +177,8 @@ Decoded storage(Reader& in, bool store) {
     // Every other key is read afresh as a register operand.
     if (auto d = digitValue(key)) return in.finish(plain(Register::Direct{*d}));
     if (auto l = letterValue(key)) return in.finish(plain(Register::Matrix{*l}));
-    if (key == Key::tan) return in.finish(plain(Register::Index{}));
-    if (key == Key::cos) return in.finish(plain(Register::Indirect{}));
+    if (names(key, KeyOperand::index)) return in.finish(plain(Register::Index{}));
+    if (names(key, KeyOperand::indirect)) return in.finish(plain(Register::Indirect{}));
     if (key == Key::dot) {
         if (in.atEnd()) return Decoded::incomplete();
         if (auto d = digitValue(in.take())) return in.finish(plain(Register::Direct{10 + *d}));

@@ -38,7 +38,7 @@ Lift dispatch(Calculator& c, const Op& op, bool inProgram, bool user) {
                 return Lift::unchanged; // likewise CLx
             } else if constexpr (std::is_same_v<O, Op::Fn>) {
                 executeFunction(c, o.function, inProgram);
-                return fnBehaviour(o.function).lift;
+                return fnInfo(o.function).lift;
             } else if constexpr (std::is_same_v<O, Op::Sto> || std::is_same_v<O, Op::Rcl> ||
                                  std::is_same_v<O, Op::Exchange> || std::is_same_v<O, Op::Dse> ||
                                  std::is_same_v<O, Op::Isg>) {
@@ -84,13 +84,13 @@ Lift dispatch(Calculator& c, const Op& op, bool inProgram, bool user) {
             } else if constexpr (std::is_same_v<O, Op::Integrate>) {
                 executeIntegrate(c, o.label, inProgram);
                 return Lift::enabled;
-            } else {
-                // The keyboard-only operations (GTO CHS, back-arrow, SST, BST,
-                // P/R, CLEAR PRGM, CLEAR PREFIX, MEM, USER, f (i)) are carried
-                // out by the keyboard dispatcher or by program mode and are
-                // never stored, so a program line never holds one. Should one
-                // arrive here anyway it has no effect.
+            } else if constexpr (kKeyboardOnly<O>) {
+                // Carried out by the keyboard dispatcher or by program mode
+                // and never stored, so a program line never holds one.
+                // Should one arrive here anyway it has no effect.
                 return Lift::enabled;
+            } else {
+                static_assert(kNoHandlerFor<O>, "a stored instruction without its effect");
             }
         },
         op.base());
@@ -102,13 +102,12 @@ bool keepsEntry(const Op& op) noexcept {
            std::holds_alternative<Op::Backspace>(op.base());
 }
 
-// The program keys of run mode: R/S, GSB, SOLVE and integration from the
-// keyboard, SST and BST.
+// The stored program keys of run mode: R/S, GSB, SOLVE and integration from
+// the keyboard (SST and BST are among the keyboard's own below).
 bool isRunModeProgramKey(const Op& op) noexcept {
     if (const auto* fn = std::get_if<Op::Fn>(&op.base())) return fn->function == Fn::runStop;
     return std::holds_alternative<Op::Gsb>(op.base()) || std::holds_alternative<Op::Solve>(op.base()) ||
-           std::holds_alternative<Op::Integrate>(op.base()) || std::holds_alternative<Op::Sst>(op.base()) ||
-           std::holds_alternative<Op::Bst>(op.base());
+           std::holds_alternative<Op::Integrate>(op.base());
 }
 
 // The ten digits of X's mantissa, shown while CLEAR PREFIX is held.
@@ -135,7 +134,10 @@ bool performKeyboardOwn(Calculator& c, const Op& op) {
     return std::visit(
         [&](const auto& o) -> bool {
             using O = std::decay_t<decltype(o)>;
-            if constexpr (std::is_same_v<O, Op::Backspace>) {
+            if constexpr (std::is_same_v<O, Op::Sst> || std::is_same_v<O, Op::Bst>) {
+                c.entering = false;
+                runModeProgramKey(c, op);
+            } else if constexpr (std::is_same_v<O, Op::Backspace>) {
                 backspace(c);
             } else if constexpr (std::is_same_v<O, Op::GotoLine>) {
                 c.entering = false;
@@ -162,10 +164,12 @@ bool performKeyboardOwn(Calculator& c, const Op& op) {
                 c.userMode = !c.userMode;
             } else if constexpr (std::is_same_v<O, Op::Imaginary>) {
                 c.entering = false;
-                if (!c.flags[8]) throw Calculator::CalcError(ErrorCode::improperRegister);
+                if (!isComplexMode(c)) throw Calculator::CalcError(ErrorCode::improperRegister);
                 c.transient = Calculator::Transient::Imaginary{};
-            } else {
+            } else if constexpr (!kKeyboardOnly<O>) {
                 return false;
+            } else {
+                static_assert(kNoHandlerFor<O>, "a keyboard-only instruction the keyboard does not carry out");
             }
             return true;
         },
@@ -196,7 +200,7 @@ void performKeyboard(Calculator& c, const Op& op) {
         c.error = error.code;
         c.entering = false;
     } catch (const Firmware::Failure&) {
-        c.error = errorNumber(ErrorCode::improperMathematics);
+        c.error = ErrorCode::improperMathematics;
         c.entering = false;
     }
 }

@@ -106,7 +106,7 @@ DisplayCells composeCells(const Calculator& c) {
     };
 
     if (c.powerError) return textCells(" Pr Error");
-    if (c.error && !holds(Transient::Descriptor{})) return errorCells(*c.error);
+    if (c.error && !holds(Transient::Descriptor{})) return errorCells(errorNumber(*c.error));
     if (holds(Transient::Text{})) return textCells(std::get<Transient::Text>(transient->base()).text);
     const bool heldLine = holds(Transient::Line{});
     if (c.running && !heldLine) return textCells(" Running");
@@ -149,7 +149,7 @@ LCD lcd(const Calculator& c) {
     display.user = c.userMode;
     display.rad = c.trigMode == Calculator::TrigMode::radians;
     display.grad = c.trigMode == Calculator::TrigMode::grads;
-    display.complex = c.flags[8];
+    display.complex = isComplexMode(c);
     display.prgm = c.programMode;
     display.cells = composeCells(c);
     return display;

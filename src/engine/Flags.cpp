@@ -6,12 +6,6 @@
 
 namespace vexor {
 
-namespace {
-
-constexpr int kComplexFlag = 8;
-
-} // namespace
-
 int flagNumber(const Calculator& c, std::optional<int> flag) {
     if (flag) {
         if (*flag < 0 || *flag >= Calculator::kFlagCount) throw Calculator::CalcError(ErrorCode::improperFlag);
@@ -27,13 +21,13 @@ int flagNumber(const Calculator& c, std::optional<int> flag) {
 
 void setFlag(Calculator& c, std::optional<int> flag) {
     const int n = flagNumber(c, flag);
-    if (n == kComplexFlag) setComplexMode(c, true);
+    if (n == Calculator::kComplexFlag) setComplexMode(c, true);
     else c.flags[static_cast<std::size_t>(n)] = true;
 }
 
 void clearFlag(Calculator& c, std::optional<int> flag) {
     const int n = flagNumber(c, flag);
-    if (n == kComplexFlag) setComplexMode(c, false);
+    if (n == Calculator::kComplexFlag) setComplexMode(c, false);
     else c.flags[static_cast<std::size_t>(n)] = false;
 }
 

@@ -23,7 +23,7 @@ Firmware::AngleMode angleMode(const Calculator& calculator) noexcept;
 
 // Sets flag 9 when a result overflowed; never clears it.
 inline void noteOverflow(Calculator& calculator, bool overflow) noexcept {
-    if (overflow) calculator.flags[9] = true;
+    if (overflow) setOverflowFlag(calculator, true);
 }
 
 // One-operand result: LAST X takes X (and its imaginary part), X takes the

@@ -6,18 +6,12 @@
 #include <cstdint>
 
 // What each function does, one row per function in FunctionTable.cpp: its
-// kernel, its kernel for a matrix operand, and what it leaves for stack lift.
-// The rows follow the order of Fn and each must be complete, so a function
-// without its row or without a kernel does not compile.
+// kernel and its kernel for a matrix operand (its stack effect and matrix
+// operand are its row in Fn.h). The rows follow the order of Fn and each must
+// be complete, so a function without its row or without a kernel does not
+// compile.
 
 namespace vexor {
-
-// What a successful operation does to stack lift.
-enum class Lift : std::uint8_t { enabled, unchanged, disabled };
-
-// The operand that sends a function to its matrix kernel: none, a descriptor
-// in X or Y (the arithmetic keys), or a descriptor in X.
-enum class MatrixOperand : std::uint8_t { none, xOrY, x };
 
 // Carries out a function on the calculator; `inProgram` is true for a
 // program line. May raise Calculator::CalcError or Firmware::Failure.
@@ -25,10 +19,8 @@ using FnKernel = void (*)(Calculator& calculator, bool inProgram);
 
 struct FnBehaviour {
     Fn fn;
-    Lift lift;
-    FnKernel kernel;             // the operands are numbers
-    MatrixOperand matrixOperand; // when the matrix kernel takes over
-    FnKernel matrixKernel;       // null exactly when matrixOperand is none
+    FnKernel kernel;       // the operands are numbers
+    FnKernel matrixKernel; // null exactly when the function's matrix operand is none
 };
 
 const FnBehaviour& fnBehaviour(Fn fn) noexcept;

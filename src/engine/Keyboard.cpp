@@ -8,25 +8,6 @@ namespace {
 
 constexpr bool isShift(Key key) noexcept { return key == Key::shiftF || key == Key::shiftG; }
 
-// The keys whose gold meaning can finish a pending prefix (A-E, MATRIX, DIM,
-// (i), I, RESULT, RAN#): an f pressed inside the prefix is dropped for them.
-constexpr bool isContinuation(Key key) noexcept {
-    switch (key) {
-    case Key::sqrt:
-    case Key::ex:
-    case Key::tenx:
-    case Key::yx:
-    case Key::inv:
-    case Key::chs:
-    case Key::sin:
-    case Key::cos:
-    case Key::tan:
-    case Key::eex:
-    case Key::enter: return true;
-    default: return false;
-    }
-}
-
 void restartWith(Calculator& c, Key key) {
     c.entryKeys.clear();
     c.entryKeys.push_back(key);
@@ -61,7 +42,7 @@ Gathered gatherKey(Calculator& c, Key key) {
         const bool blocked = (c.entryKeys.size() == 1 && c.entryKeys[0] == Key::gto && key == Key::chs) ||
                              (c.entryKeys.size() == 2 && c.entryKeys[1] == Key::gto);
         bool keepPrefix = false;
-        if (isContinuation(key) && !blocked) {
+        if (keyInfo(key).finishesPrefix && !blocked) {
             c.entryKeys.push_back(key);
             keepPrefix = decode(c.entryKeys, c.userMode).outcome != Decoded::Outcome::invalid;
             c.entryKeys.pop_back();
@@ -114,7 +95,7 @@ bool press(Calculator& c, Key key) {
         c.error.reset();
         c.powerError = false;
         c.programMode = false;
-        c.flags[9] = false;
+        setOverflowFlag(c, false);
         c.wakingWithOn = c.isOn;
         // ON is a key like any other for a running program: it stops it, so
         // a program never goes on running in a switched-off calculator.

@@ -25,7 +25,13 @@ ListingCode number(int n) {
     return ListingCode(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
-ListingCode code(std::string_view text) { return ListingCode(text); }
+ListingCode key(Key k) { return number(keyCode(k)); }
+// The keys whose gold legends name the index register I and (i).
+ListingCode indexKey() { return key(operandKey(KeyOperand::index)); }
+ListingCode indirectKey() { return key(operandKey(KeyOperand::indirect)); }
+// Matrix m (0-4) is its letter key; the letter codes are consecutive (Key.h),
+// so a number outside that range in a damaged record is still written.
+ListingCode matrixKey(int m) { return number(keyCode(letterKey(0)) + m); }
 
 // Registers 10-19 are written ".0" to ".9".
 ListingCode dottedDigit(int n) {
@@ -40,11 +46,11 @@ ListingCode registerText(const Register& reg) {
             if constexpr (std::is_same_v<R, Register::Direct>) {
                 return r.number >= 10 && r.number <= 19 ? dottedDigit(r.number) : number(r.number);
             } else if constexpr (std::is_same_v<R, Register::Index>) {
-                return code("25");
+                return indexKey();
             } else if constexpr (std::is_same_v<R, Register::Indirect>) {
-                return code("24");
+                return indirectKey();
             } else {
-                return number(r.matrix + 11);
+                return matrixKey(r.matrix);
             }
         },
         reg.base());
@@ -55,11 +61,11 @@ ListingCode dimensionText(const Dimension& dimension) {
         [](const auto& d) -> ListingCode {
             using D = std::decay_t<decltype(d)>;
             if constexpr (std::is_same_v<D, Dimension::Matrix>) {
-                return number(d.matrix + 11);
+                return matrixKey(d.matrix);
             } else if constexpr (std::is_same_v<D, Dimension::Index>) {
-                return code("25");
+                return indexKey();
             } else {
-                return code("24");
+                return indirectKey();
             }
         },
         dimension.base());
@@ -68,23 +74,23 @@ ListingCode dimensionText(const Dimension& dimension) {
 // Labels 0-9 are their digit, 10-19 ".0" to ".9", 20-24 (A-E) "11" to "15".
 ListingCode labelText(int label) {
     if (label >= 10 && label <= 19) return dottedDigit(label);
-    if (label >= 20 && label <= 24) return number(label - 9);
+    if (label >= 20 && label <= 24) return matrixKey(label - 20);
     return number(label);
 }
 
-ListingCode optionalNumber(const std::optional<int>& n) { return n ? number(*n) : code("25"); }
+ListingCode optionalNumber(const std::optional<int>& n) { return n ? number(*n) : indexKey(); }
 
 ListingCode arithmeticText(Arithmetic a) {
     switch (a) {
-    case Arithmetic::add: return code("40");
-    case Arithmetic::subtract: return code("30");
-    case Arithmetic::multiply: return code("20");
-    case Arithmetic::divide: return code("10");
+    case Arithmetic::add: return key(Key::add);
+    case Arithmetic::subtract: return key(Key::subtract);
+    case Arithmetic::multiply: return key(Key::multiply);
+    case Arithmetic::divide: return key(Key::divide);
     }
-    return code("40");
+    return key(Key::add);
 }
 
-ListingCode trigText(Trig trig) { return number(23 + static_cast<int>(trig)); }
+ListingCode trigText(Trig trig) { return number(keyCode(Key::sin) + static_cast<int>(trig)); }
 
 Listing of(std::initializer_list<ListingCode> codes) {
     Listing result;
@@ -93,12 +99,12 @@ Listing of(std::initializer_list<ListingCode> codes) {
 }
 
 template <class Storage>
-Listing storageListing(std::string_view prefix, const Storage& s) {
-    if (s.arithmetic) return of({code(prefix), arithmeticText(*s.arithmetic), registerText(s.reg)});
-    return of({code(prefix), registerText(s.reg)});
+Listing storageListing(Key prefix, const Storage& s) {
+    if (s.arithmetic) return of({key(prefix), arithmeticText(*s.arithmetic), registerText(s.reg)});
+    return of({key(prefix), registerText(s.reg)});
 }
 
-ListingCode elementText(const std::optional<int>& matrix) { return matrix ? number(*matrix + 11) : code("24"); }
+ListingCode elementText(const std::optional<int>& matrix) { return matrix ? matrixKey(*matrix) : indirectKey(); }
 
 } // namespace
 
@@ -107,66 +113,76 @@ Listing listing(const Op& op) {
         [](const auto& o) -> Listing {
             using O = std::decay_t<decltype(o)>;
             if constexpr (std::is_same_v<O, Op::Digit>) return of({number(o.digit)});
-            else if constexpr (std::is_same_v<O, Op::Dot>) return of({code("48")});
-            else if constexpr (std::is_same_v<O, Op::Eex>) return of({code("26")});
-            else if constexpr (std::is_same_v<O, Op::Chs>) return of({code("16")});
-            else if constexpr (std::is_same_v<O, Op::Enter>) return of({code("36")});
-            else if constexpr (std::is_same_v<O, Op::Clx>) return of({code("43"), code("35")});
+            else if constexpr (std::is_same_v<O, Op::Dot>) return of({key(Key::dot)});
+            else if constexpr (std::is_same_v<O, Op::Eex>) return of({key(Key::eex)});
+            else if constexpr (std::is_same_v<O, Op::Chs>) return of({key(Key::chs)});
+            else if constexpr (std::is_same_v<O, Op::Enter>) return of({key(Key::enter)});
+            else if constexpr (std::is_same_v<O, Op::Clx>) return of({key(Key::shiftG), key(Key::bsp)});
             else if constexpr (std::is_same_v<O, Op::Fn>) {
                 const FnInfo& info = fnInfo(o.function);
-                const ListingCode key = number(keyCode(info.key));
+                const ListingCode own = key(info.key);
                 switch (info.shift) {
-                case Shift::f: return of({code("42"), key});
-                case Shift::g: return of({code("43"), key});
+                case Shift::f: return of({key(Key::shiftF), own});
+                case Shift::g: return of({key(Key::shiftG), own});
                 case Shift::none: break;
                 }
-                return of({key});
-            } else if constexpr (std::is_same_v<O, Op::Sto>) return storageListing("44", o);
-            else if constexpr (std::is_same_v<O, Op::Rcl>) return storageListing("45", o);
+                return of({own});
+            } else if constexpr (std::is_same_v<O, Op::Sto>) return storageListing(Key::sto, o);
+            else if constexpr (std::is_same_v<O, Op::Rcl>) return storageListing(Key::rcl, o);
             else if constexpr (std::is_same_v<O, Op::StoElement>)
-                return of({code("44"), code("43"), elementText(o.matrix)});
+                return of({key(Key::sto), key(Key::shiftG), elementText(o.matrix)});
             else if constexpr (std::is_same_v<O, Op::RclElement>)
-                return of({code("45"), code("43"), elementText(o.matrix)});
+                return of({key(Key::rcl), key(Key::shiftG), elementText(o.matrix)});
             else if constexpr (std::is_same_v<O, Op::StoMatrix>)
-                return of({code("44"), code("16"), number(o.matrix + 11)});
+                return of({key(Key::sto), key(Key::chs), matrixKey(o.matrix)});
             else if constexpr (std::is_same_v<O, Op::RclMatrix>)
-                return of({code("45"), code("16"), number(o.matrix + 11)});
-            else if constexpr (std::is_same_v<O, Op::StoResult>) return of({code("44"), code("26")});
-            else if constexpr (std::is_same_v<O, Op::RclResult>) return of({code("45"), code("26")});
-            else if constexpr (std::is_same_v<O, Op::StoRandom>) return of({code("44"), code("36")});
-            else if constexpr (std::is_same_v<O, Op::RclRandom>) return of({code("45"), code("36")});
-            else if constexpr (std::is_same_v<O, Op::RclSigma>) return of({code("45"), code("49")});
+                return of({key(Key::rcl), key(Key::chs), matrixKey(o.matrix)});
+            else if constexpr (std::is_same_v<O, Op::StoResult>) return of({key(Key::sto), key(Key::eex)});
+            else if constexpr (std::is_same_v<O, Op::RclResult>) return of({key(Key::rcl), key(Key::eex)});
+            else if constexpr (std::is_same_v<O, Op::StoRandom>) return of({key(Key::sto), key(Key::enter)});
+            else if constexpr (std::is_same_v<O, Op::RclRandom>) return of({key(Key::rcl), key(Key::enter)});
+            else if constexpr (std::is_same_v<O, Op::RclSigma>) return of({key(Key::rcl), key(Key::sigmaPlus)});
             else if constexpr (std::is_same_v<O, Op::Dim>)
-                return of({code("42"), code("23"), dimensionText(o.dimension)});
+                return of({key(Key::shiftF), key(Key::sin), dimensionText(o.dimension)});
             else if constexpr (std::is_same_v<O, Op::RclDim>)
-                return of({code("45"), code("23"), dimensionText(o.dimension)});
-            else if constexpr (std::is_same_v<O, Op::Exchange>) return of({code("42"), code("4"), registerText(o.reg)});
-            else if constexpr (std::is_same_v<O, Op::Dse>) return of({code("42"), code("5"), registerText(o.reg)});
-            else if constexpr (std::is_same_v<O, Op::Isg>) return of({code("42"), code("6"), registerText(o.reg)});
+                return of({key(Key::rcl), key(Key::sin), dimensionText(o.dimension)});
+            else if constexpr (std::is_same_v<O, Op::Exchange>)
+                return of({key(Key::shiftF), key(Key::d4), registerText(o.reg)});
+            else if constexpr (std::is_same_v<O, Op::Dse>)
+                return of({key(Key::shiftF), key(Key::d5), registerText(o.reg)});
+            else if constexpr (std::is_same_v<O, Op::Isg>)
+                return of({key(Key::shiftF), key(Key::d6), registerText(o.reg)});
             else if constexpr (std::is_same_v<O, Op::Display>) {
-                return of({code("42"), number(7 + static_cast<int>(o.format)), optionalNumber(o.places)});
+                return of({key(Key::shiftF), number(keyCode(Key::d7) + static_cast<int>(o.format)),
+                           optionalNumber(o.places)});
             } else if constexpr (std::is_same_v<O, Op::SetFlag>)
-                return of({code("43"), code("4"), optionalNumber(o.flag)});
+                return of({key(Key::shiftG), key(Key::d4), optionalNumber(o.flag)});
             else if constexpr (std::is_same_v<O, Op::ClearFlag>)
-                return of({code("43"), code("5"), optionalNumber(o.flag)});
+                return of({key(Key::shiftG), key(Key::d5), optionalNumber(o.flag)});
             else if constexpr (std::is_same_v<O, Op::TestFlag>)
-                return of({code("43"), code("6"), optionalNumber(o.flag)});
-            else if constexpr (std::is_same_v<O, Op::Test>) return of({code("43"), code("30"), number(o.number)});
-            else if constexpr (std::is_same_v<O, Op::Matrix>) return of({code("42"), code("16"), number(o.function)});
+                return of({key(Key::shiftG), key(Key::d6), optionalNumber(o.flag)});
+            else if constexpr (std::is_same_v<O, Op::Test>)
+                return of({key(Key::shiftG), key(Key::subtract), number(o.number)});
+            else if constexpr (std::is_same_v<O, Op::Matrix>)
+                return of({key(Key::shiftF), key(Key::chs), number(o.function)});
             else if constexpr (std::is_same_v<O, Op::Result>)
-                return of({code("42"), code("26"), number(o.matrix + 11)});
-            else if constexpr (std::is_same_v<O, Op::Label>) return of({code("42"), code("21"), labelText(o.label)});
+                return of({key(Key::shiftF), key(Key::eex), matrixKey(o.matrix)});
+            else if constexpr (std::is_same_v<O, Op::Label>)
+                return of({key(Key::shiftF), key(Key::sst), labelText(o.label)});
             else if constexpr (std::is_same_v<O, Op::Gto>)
-                return of({code("22"), o.label ? labelText(*o.label) : code("25")});
+                return of({key(Key::gto), o.label ? labelText(*o.label) : indexKey()});
             else if constexpr (std::is_same_v<O, Op::Gsb>)
-                return of({code("32"), o.label ? labelText(*o.label) : code("25")});
-            else if constexpr (std::is_same_v<O, Op::Solve>) return of({code("42"), code("10"), labelText(o.label)});
+                return of({key(Key::gsb), o.label ? labelText(*o.label) : indexKey()});
+            else if constexpr (std::is_same_v<O, Op::Solve>)
+                return of({key(Key::shiftF), key(Key::divide), labelText(o.label)});
             else if constexpr (std::is_same_v<O, Op::Integrate>)
-                return of({code("42"), code("20"), labelText(o.label)});
-            else if constexpr (std::is_same_v<O, Op::Hyperbolic>) return of({code("42"), code("22"), trigText(o.trig)});
+                return of({key(Key::shiftF), key(Key::multiply), labelText(o.label)});
+            else if constexpr (std::is_same_v<O, Op::Hyperbolic>)
+                return of({key(Key::shiftF), key(Key::gto), trigText(o.trig)});
             else if constexpr (std::is_same_v<O, Op::InverseHyperbolic>)
-                return of({code("43"), code("22"), trigText(o.trig)});
-            else return Listing{}; // operations that are never stored
+                return of({key(Key::shiftG), key(Key::gto), trigText(o.trig)});
+            else if constexpr (kKeyboardOnly<O>) return Listing{};
+            else static_assert(kNoHandlerFor<O>, "a stored instruction without its listing");
         },
         op.base());
 }

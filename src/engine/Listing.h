@@ -27,7 +27,7 @@ private:
 };
 
 // The key codes shown for an operation as a program line: none for the
-// operations that are never stored, otherwise one to three codes.
+// keyboard-only operations (Op.h), otherwise one to three codes.
 struct Listing {
     std::array<ListingCode, 3> codes{};
     std::size_t count = 0;

@@ -129,7 +129,7 @@ std::optional<std::string> textOfX(const Calculator& c) {
     const DecimalFloat* x = c.x.number();
     if (x == nullptr) return std::nullopt;
     std::string text = numberText(*x);
-    if (c.flags[8]) {
+    if (isComplexMode(c)) {
         const std::string imaginary = numberText(c.xi);
         text += (imaginary.front() == '-' ? "" : "+") + imaginary + "i";
     }

@@ -5,11 +5,26 @@
 #include "numbers/DecimalFloat.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <variant>
 
 namespace vexor {
+
+// Every case of Op is of one kind, which it declares as `kind`: a stored
+// instruction can be a program line (it has a listing, a mnemonic and an
+// effect when it runs); a keyboard-only one acts the moment it is keyed and
+// never becomes a program line. Code that handles the cases one by one ends
+// with kNoHandlerFor, so a new case that no branch covers does not compile.
+enum class OpKind : std::uint8_t { stored, keyboardOnly };
+
+template <class Case>
+inline constexpr bool kKeyboardOnly = Case::kind == OpKind::keyboardOnly;
+
+// For the last branch of an `if constexpr` chain over the cases.
+template <class Case>
+inline constexpr bool kNoHandlerFor = false;
 
 // The cases of Op, one struct each, named after the case with its payload
 // values as fields in payload order. Use them through Op: Op::Sto{...}.
@@ -18,75 +33,80 @@ namespace vexor {
 // 10-19 for .0-.9 and 20-24 for A-E; a matrix number is 0-4 for A-E; an
 // optional number that is absent is taken from I when the operation runs.
 namespace opcase {
-#define VEXOR_OP_EMPTY_CASE(Name)                                                                                      \
+#define VEXOR_OP_EMPTY_CASE(Name, Kind)                                                                                \
     struct Name {                                                                                                      \
+        static constexpr OpKind kind = OpKind::Kind;                                                                   \
         friend bool operator==(const Name&, const Name&) = default;                                                    \
     }
-#define VEXOR_OP_CASE(Name, Type, field)                                                                               \
+#define VEXOR_OP_CASE(Name, Kind, Type, field)                                                                         \
     struct Name {                                                                                                      \
+        static constexpr OpKind kind = OpKind::Kind;                                                                   \
         Type field{};                                                                                                  \
         friend bool operator==(const Name&, const Name&) = default;                                                    \
     }
 
-VEXOR_OP_CASE(Digit, int, digit); // 0-9
-VEXOR_OP_EMPTY_CASE(Dot);
-VEXOR_OP_EMPTY_CASE(Eex);
-VEXOR_OP_EMPTY_CASE(Chs);
-VEXOR_OP_EMPTY_CASE(Enter);
-VEXOR_OP_EMPTY_CASE(Clx);
-VEXOR_OP_CASE(Fn, vexor::Fn, function);
+VEXOR_OP_CASE(Digit, stored, int, digit); // 0-9
+VEXOR_OP_EMPTY_CASE(Dot, stored);
+VEXOR_OP_EMPTY_CASE(Eex, stored);
+VEXOR_OP_EMPTY_CASE(Chs, stored);
+VEXOR_OP_EMPTY_CASE(Enter, stored);
+VEXOR_OP_EMPTY_CASE(Clx, stored);
+VEXOR_OP_CASE(Fn, stored, vexor::Fn, function);
 struct Sto {
+    static constexpr OpKind kind = OpKind::stored;
     Register reg;
     std::optional<Arithmetic> arithmetic;
     friend bool operator==(const Sto&, const Sto&) = default;
 };
 struct Rcl {
+    static constexpr OpKind kind = OpKind::stored;
     Register reg;
     std::optional<Arithmetic> arithmetic;
     friend bool operator==(const Rcl&, const Rcl&) = default;
 };
-VEXOR_OP_CASE(StoElement, std::optional<int>, matrix); // absent: the matrix named in I
-VEXOR_OP_CASE(RclElement, std::optional<int>, matrix);
-VEXOR_OP_CASE(StoMatrix, int, matrix);
-VEXOR_OP_CASE(RclMatrix, int, matrix);
-VEXOR_OP_EMPTY_CASE(StoResult);
-VEXOR_OP_EMPTY_CASE(RclResult);
-VEXOR_OP_EMPTY_CASE(StoRandom);
-VEXOR_OP_EMPTY_CASE(RclRandom);
-VEXOR_OP_EMPTY_CASE(RclSigma);
-VEXOR_OP_CASE(Dim, Dimension, dimension);
-VEXOR_OP_CASE(RclDim, Dimension, dimension);
-VEXOR_OP_CASE(Exchange, Register, reg);
-VEXOR_OP_CASE(Dse, Register, reg);
-VEXOR_OP_CASE(Isg, Register, reg);
+VEXOR_OP_CASE(StoElement, stored, std::optional<int>, matrix); // absent: the matrix named in I
+VEXOR_OP_CASE(RclElement, stored, std::optional<int>, matrix);
+VEXOR_OP_CASE(StoMatrix, stored, int, matrix);
+VEXOR_OP_CASE(RclMatrix, stored, int, matrix);
+VEXOR_OP_EMPTY_CASE(StoResult, stored);
+VEXOR_OP_EMPTY_CASE(RclResult, stored);
+VEXOR_OP_EMPTY_CASE(StoRandom, stored);
+VEXOR_OP_EMPTY_CASE(RclRandom, stored);
+VEXOR_OP_EMPTY_CASE(RclSigma, stored);
+VEXOR_OP_CASE(Dim, stored, Dimension, dimension);
+VEXOR_OP_CASE(RclDim, stored, Dimension, dimension);
+VEXOR_OP_CASE(Exchange, stored, Register, reg);
+VEXOR_OP_CASE(Dse, stored, Register, reg);
+VEXOR_OP_CASE(Isg, stored, Register, reg);
 struct Display {
+    static constexpr OpKind kind = OpKind::stored;
     DecimalFloat::Format format = DecimalFloat::Format::fix;
     std::optional<int> places; // 0-9; absent: from I
     friend bool operator==(const Display&, const Display&) = default;
 };
-VEXOR_OP_CASE(SetFlag, std::optional<int>, flag); // absent: the flag number in I
-VEXOR_OP_CASE(ClearFlag, std::optional<int>, flag);
-VEXOR_OP_CASE(TestFlag, std::optional<int>, flag);
-VEXOR_OP_CASE(Test, int, number);     // conditional test 0-9
-VEXOR_OP_CASE(Matrix, int, function); // matrix function 0-9
-VEXOR_OP_CASE(Result, int, matrix);
-VEXOR_OP_CASE(Label, int, label);
-VEXOR_OP_CASE(Gto, std::optional<int>, label); // absent: from I
-VEXOR_OP_CASE(Gsb, std::optional<int>, label);
-VEXOR_OP_CASE(Solve, int, label);
-VEXOR_OP_CASE(Integrate, int, label);
-VEXOR_OP_CASE(Hyperbolic, Trig, trig);
-VEXOR_OP_CASE(InverseHyperbolic, Trig, trig);
-VEXOR_OP_EMPTY_CASE(Backspace);
-VEXOR_OP_CASE(GotoLine, int, line);
-VEXOR_OP_EMPTY_CASE(Sst);
-VEXOR_OP_EMPTY_CASE(Bst);
-VEXOR_OP_EMPTY_CASE(ProgramMode);
-VEXOR_OP_EMPTY_CASE(ClearProgram);
-VEXOR_OP_EMPTY_CASE(ClearPrefix);
-VEXOR_OP_EMPTY_CASE(Memory);
-VEXOR_OP_EMPTY_CASE(User);
-VEXOR_OP_EMPTY_CASE(Imaginary);
+VEXOR_OP_CASE(SetFlag, stored, std::optional<int>, flag); // absent: the flag number in I
+VEXOR_OP_CASE(ClearFlag, stored, std::optional<int>, flag);
+VEXOR_OP_CASE(TestFlag, stored, std::optional<int>, flag);
+VEXOR_OP_CASE(Test, stored, int, number);     // conditional test 0-9
+VEXOR_OP_CASE(Matrix, stored, int, function); // matrix function 0-9
+VEXOR_OP_CASE(Result, stored, int, matrix);
+VEXOR_OP_CASE(Label, stored, int, label);
+VEXOR_OP_CASE(Gto, stored, std::optional<int>, label); // absent: from I
+VEXOR_OP_CASE(Gsb, stored, std::optional<int>, label);
+VEXOR_OP_CASE(Solve, stored, int, label);
+VEXOR_OP_CASE(Integrate, stored, int, label);
+VEXOR_OP_CASE(Hyperbolic, stored, Trig, trig);
+VEXOR_OP_CASE(InverseHyperbolic, stored, Trig, trig);
+VEXOR_OP_EMPTY_CASE(Backspace, keyboardOnly);
+VEXOR_OP_CASE(GotoLine, keyboardOnly, int, line);
+VEXOR_OP_EMPTY_CASE(Sst, keyboardOnly);
+VEXOR_OP_EMPTY_CASE(Bst, keyboardOnly);
+VEXOR_OP_EMPTY_CASE(ProgramMode, keyboardOnly);
+VEXOR_OP_EMPTY_CASE(ClearProgram, keyboardOnly);
+VEXOR_OP_EMPTY_CASE(ClearPrefix, keyboardOnly);
+VEXOR_OP_EMPTY_CASE(Memory, keyboardOnly);
+VEXOR_OP_EMPTY_CASE(User, keyboardOnly);
+VEXOR_OP_EMPTY_CASE(Imaginary, keyboardOnly);
 
 #undef VEXOR_OP_CASE
 #undef VEXOR_OP_EMPTY_CASE

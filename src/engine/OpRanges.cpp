@@ -58,11 +58,16 @@ bool hasKeyableOperands(const Op& op) noexcept {
             else if constexpr (std::is_same_v<O, Op::Gto> || std::is_same_v<O, Op::Gsb>)
                 return absentOr(o.label, label);
             else if constexpr (std::is_same_v<O, Op::GotoLine>) return within(o.line, 0, 999);
-            else return true; // no numeric operand, or an enumeration the type already bounds
+            else if constexpr (std::is_empty_v<O> || std::is_same_v<O, Op::Fn> || std::is_same_v<O, Op::Hyperbolic> ||
+                               std::is_same_v<O, Op::InverseHyperbolic>)
+                return true; // no numeric operand, or an enumeration the type already bounds
+            else static_assert(kNoHandlerFor<O>, "an instruction whose operand has no range");
         },
         op.base());
 }
 
-bool isProgrammable(const Op& op) noexcept { return listing(op).count > 0; }
+bool isProgrammable(const Op& op) noexcept {
+    return std::visit([](const auto& o) { return !kKeyboardOnly<std::decay_t<decltype(o)>>; }, op.base());
+}
 
 } // namespace vexor

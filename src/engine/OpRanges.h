@@ -11,9 +11,8 @@ namespace vexor {
 // operands the calculator could never have keyed.
 bool hasKeyableOperands(const Op& op) noexcept;
 
-// True for operations that a program line can hold: everything except the
-// keyboard-only ones (GTO CHS, back-arrow, SST, BST, P/R, CLEAR PRGM,
-// CLEAR PREFIX, MEM, USER, f (i)), whose listings are empty.
+// True for operations that a program line can hold: the stored kind, not the
+// keyboard-only one (Op.h), whose listings are empty.
 bool isProgrammable(const Op& op) noexcept;
 
 } // namespace vexor

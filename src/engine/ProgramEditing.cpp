@@ -11,7 +11,7 @@ namespace vexor {
 
 namespace {
 
-constexpr int kBytesPerRegister = 7;
+constexpr int kBytesPerRegister = Calculator::kBytesPerRegister;
 
 int lineCount(const Calculator& c) noexcept { return static_cast<int>(c.program.size()); }
 
@@ -35,7 +35,7 @@ void insertLine(Calculator& c, const Op& op, bool userMode) {
     const int bytes = programBytes(c);
     const int needed = registersFor(bytes + byteSize(op, user)) - registersFor(bytes);
     if (freeRegisters(c) < needed) {
-        c.error = errorNumber(ErrorCode::improperLineOrLabel);
+        c.error = ErrorCode::improperLineOrLabel;
         return;
     }
     const int at = currentLine(c);
@@ -52,7 +52,7 @@ bool programModeKey(Calculator& c, const Op& op) {
             using O = std::decay_t<decltype(o)>;
             const int count = lineCount(c);
             if constexpr (std::is_same_v<O, Op::GotoLine>) {
-                if (o.line < 0 || o.line > count) c.error = errorNumber(ErrorCode::improperLineOrLabel);
+                if (o.line < 0 || o.line > count) c.error = ErrorCode::improperLineOrLabel;
                 else c.pc = o.line;
             } else if constexpr (std::is_same_v<O, Op::Backspace>) {
                 // Deletes the current line; the one before it shows. At line
@@ -85,8 +85,10 @@ bool programModeKey(Calculator& c, const Op& op) {
                 c.transient = Calculator::Transient::Text{memoryReport(c)};
             } else if constexpr (std::is_same_v<O, Op::User>) {
                 c.userMode = !c.userMode;
-            } else {
+            } else if constexpr (!kKeyboardOnly<O>) {
                 insertLine(c, op, c.userMode);
+            } else {
+                static_assert(kNoHandlerFor<O>, "a keyboard-only instruction without its effect in program mode");
             }
         },
         op.base());

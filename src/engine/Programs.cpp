@@ -140,7 +140,7 @@ void programStep(Calculator& c) {
     } catch (const Calculator::CalcError& error) {
         c.error = error.code;
     } catch (const Firmware::Failure&) {
-        c.error = errorNumber(ErrorCode::improperMathematics);
+        c.error = ErrorCode::improperMathematics;
     }
     if (c.error) {
         // The program stops on the failing line, so that program mode shows it.

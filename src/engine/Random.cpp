@@ -8,19 +8,18 @@ namespace vexor {
 
 namespace {
 
-constexpr std::uint64_t kModulus = 10'000'000'000ULL;
 constexpr std::uint64_t kMultiplier = 1'574'352'261ULL;
 constexpr std::uint64_t kIncrement = 1'017'980'433ULL;
 
 } // namespace
 
 std::uint64_t nextRandomSeed(std::uint64_t seed) noexcept {
-    const UInt128 next = static_cast<UInt128>(seed % kModulus) * kMultiplier + kIncrement;
-    return static_cast<std::uint64_t>(next % kModulus);
+    const UInt128 next = static_cast<UInt128>(seed % kRandomSeedModulus) * kMultiplier + kIncrement;
+    return static_cast<std::uint64_t>(next % kRandomSeedModulus);
 }
 
 DecimalFloat randomNumber(std::uint64_t seed) noexcept {
-    return DecimalFloat::normalize(false, seed % kModulus, -10).value;
+    return DecimalFloat::normalize(false, seed % kRandomSeedModulus, -10).value;
 }
 
 std::uint64_t seedFromNumber(const DecimalFloat& x) noexcept {

@@ -9,6 +9,9 @@ namespace vexor {
 // The random-number generator: a seed below 10^10 stepped by a linear
 // congruence modulo 10^10. The number shown is the seed x 10^-10.
 
+// Every seed is below this.
+inline constexpr std::uint64_t kRandomSeedModulus = 10'000'000'000ULL;
+
 // The next seed: (seed x 1 574 352 261 + 1 017 980 433) mod 10^10.
 std::uint64_t nextRandomSeed(std::uint64_t seed) noexcept;
 

@@ -38,7 +38,7 @@ void resumeSolve(Calculator& c) {
     if (status != SolveStatus::noRoot) return;
     // No root: from the keyboard the error shows over the best point found;
     // a program goes on, skipping the line after its SOLVE.
-    if (s.fromKeyboard) c.error = errorNumber(ErrorCode::noRootFound);
+    if (s.fromKeyboard) c.error = ErrorCode::noRootFound;
     else c.pc += 1;
 }
 
@@ -64,7 +64,7 @@ void resumeIntegrate(Calculator& c) {
     c.z = Value(s.upper);
     c.t = Value(s.lower);
     c.ti = DecimalFloat::zero();
-    if (answer.overflow) c.flags[9] = true;
+    if (answer.overflow) setOverflowFlag(c, true);
     leaveSolverResults(c, s.resume, s.fromKeyboard);
 }
 

@@ -9,10 +9,11 @@ namespace vexor {
 
 namespace {
 
-// Working storage taken from the register pool: five registers for a SOLVE,
-// twenty-three for an integration (which include the five when both run).
-constexpr int kSolveRegisters = 5;
-constexpr int kIntegrateRegisters = 23;
+// Working storage taken from the register pool: Calculator::kSolveRegisters
+// for a SOLVE, kIntegrateRegisters for an integration (which include the
+// SOLVE's when both run).
+constexpr int kSolveRegisters = Calculator::kSolveRegisters;
+constexpr int kIntegrateRegisters = Calculator::kIntegrateRegisters;
 
 // The real part of X or Y; a matrix descriptor there is error 1.
 const DecimalFloat& numberOrError(const Value& value) {

@@ -5,6 +5,7 @@
 #include "engine/Owners.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace vexor {
@@ -61,7 +62,7 @@ void commitEntry(Calculator& c) {
     const DecimalFloat::Rounded rounded = decimalValue(c.entry);
     const bool zero = rounded.value.isZero();
     if (zero) c.entry.negative = false;
-    if (rounded.overflow) c.flags[9] = true;
+    if (rounded.overflow) setOverflowFlag(c, true);
     c.x = Value(rounded.value);
     c.liftEnabled = true;
     // A number too large for the calculator, or one that an exponent made
@@ -138,9 +139,9 @@ bool changeSign(Calculator& c) {
 }
 
 void backspace(Calculator& c) {
-    if (c.flags[9]) {
+    if (isOverflowFlagSet(c)) {
         // The first back-arrow only stops the overflow blinking.
-        c.flags[9] = false;
+        setOverflowFlag(c, false);
         return;
     }
     if (c.entering) {
@@ -179,31 +180,27 @@ void clearX(Calculator& c) {
     c.keepsImaginary = true;
 }
 
-void rollDown(Calculator& c) {
-    Value x = std::move(c.x);
-    c.x = std::move(c.y);
-    c.y = std::move(c.z);
-    c.z = std::move(c.t);
-    c.t = std::move(x);
-    const DecimalFloat xi = c.xi;
-    c.xi = c.yi;
-    c.yi = c.zi;
-    c.zi = c.ti;
-    c.ti = xi;
+namespace {
+
+// Turns the four stack levels by `places` (1 down, 3 up): level i takes the
+// value of level i + places, counting round from T back to X.
+template <class Level>
+void turnStack(const std::array<Level*, 4>& levels, std::size_t places) {
+    std::array<Level, 4> old{std::move(*levels[0]), std::move(*levels[1]), std::move(*levels[2]),
+                             std::move(*levels[3])};
+    for (std::size_t i = 0; i < levels.size(); ++i) *levels[i] = std::move(old[(i + places) % levels.size()]);
 }
 
-void rollUp(Calculator& c) {
-    Value t = std::move(c.t);
-    c.t = std::move(c.z);
-    c.z = std::move(c.y);
-    c.y = std::move(c.x);
-    c.x = std::move(t);
-    const DecimalFloat ti = c.ti;
-    c.ti = c.zi;
-    c.zi = c.yi;
-    c.yi = c.xi;
-    c.xi = ti;
+void roll(Calculator& c, std::size_t places) {
+    turnStack<Value>({&c.x, &c.y, &c.z, &c.t}, places);
+    turnStack<DecimalFloat>({&c.xi, &c.yi, &c.zi, &c.ti}, places);
 }
+
+} // namespace
+
+void rollDown(Calculator& c) { roll(c, 1); }
+
+void rollUp(Calculator& c) { roll(c, 3); }
 
 void swapXY(Calculator& c) {
     std::swap(c.x, c.y);

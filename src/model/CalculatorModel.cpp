@@ -117,7 +117,7 @@ LCD CalculatorModel::lcd() const {
     const Calculator& c = calculator_;
     // A program stopped by an error shows the error steadily; otherwise the
     // running indicator and the overflow display have their dark phases.
-    const bool dark = c.running ? !c.error && !runningShown_ : c.isOn && c.flags[9] && !blinkShown_;
+    const bool dark = c.running ? !c.error && !runningShown_ : c.isOn && isOverflowFlagSet(c) && !blinkShown_;
     if (dark) shown.cells.fill(LCD::Cell{});
     return shown;
 }

@@ -204,7 +204,7 @@ void CalculatorModel::endRun() {
 // --- the blink task -------------------------------------------------------------
 
 bool CalculatorModel::blinkHolds() const noexcept {
-    return calculator_.isOn && calculator_.flags[9] && !calculator_.running;
+    return calculator_.isOn && isOverflowFlagSet(calculator_) && !calculator_.running;
 }
 
 void CalculatorModel::updateBlinkTask() {

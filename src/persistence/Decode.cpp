@@ -87,6 +87,14 @@ void read(const json& j, const Where& w, int& out) {
     out = static_cast<int>(wide);
 }
 
+// An error is saved as the number it shows; one that no error has is
+// refused by the integrity check.
+void read(const json& j, const Where& w, ErrorCode& out) {
+    int number = 0;
+    read(j, w, number);
+    out = static_cast<ErrorCode>(number);
+}
+
 void read(const json& j, const Where& w, std::uint64_t& out) {
     if (j.is_number_unsigned()) {
         out = j.get<std::uint64_t>();
@@ -249,7 +257,8 @@ void read(const json& j, const Where& w, Record& out) {
         field(j, w, row.key, out.*row.member);
     });
     if (present != j.size()) {
-        for (const auto& [key, value] : j.items()) {
+        for (const auto& item : j.items()) {
+            const std::string& key = item.key();
             bool known = false;
             forEachField<Record>([&](const auto& row) { known = known || row.key == key; });
             if (!known) refuseUnknown(w, key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -23,8 +24,21 @@ public:
 // with every register, a full program and all five matrices; anything near
 // this bound was not written by the calculator, and refusing it keeps a stray
 // large file from costing hundreds of megabytes of parsing.
-inline constexpr std::size_t kDocumentSizeLimit = std::size_t{4} << 20; // 4 MiB
-inline constexpr std::string_view kDocumentSizeLimitText = "4 MiB";
+inline constexpr std::size_t kDocumentSizeLimitMiB = 4;
+inline constexpr std::size_t kDocumentSizeLimit = kDocumentSizeLimitMiB << 20;
+
+// The bound as a person reads it ("4 MiB"), written from the number.
+inline constexpr auto kDocumentSizeLimitChars = [] {
+    static_assert(kDocumentSizeLimitMiB > 0 && kDocumentSizeLimitMiB < 1000);
+    std::array<char, 8> text{};
+    std::size_t n = 0;
+    if (kDocumentSizeLimitMiB >= 100) text[n++] = static_cast<char>('0' + kDocumentSizeLimitMiB / 100);
+    if (kDocumentSizeLimitMiB >= 10) text[n++] = static_cast<char>('0' + kDocumentSizeLimitMiB / 10 % 10);
+    text[n++] = static_cast<char>('0' + kDocumentSizeLimitMiB % 10);
+    for (char c : std::string_view(" MiB")) text[n++] = c;
+    return text;
+}();
+inline constexpr std::string_view kDocumentSizeLimitText{kDocumentSizeLimitChars.data()};
 
 // The bytes of the document at `path`, or nothing when there is no such file
 // (nor a folder on the way to it).

@@ -37,6 +37,8 @@ ordered_json encode(T value) {
     return value;
 }
 ordered_json encode(const std::string& value) { return value; }
+// An error is saved as the number it shows.
+ordered_json encode(ErrorCode value) { return errorNumber(value); }
 
 template <CaselessEnum E>
 ordered_json encode(E value) {

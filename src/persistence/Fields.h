@@ -92,7 +92,7 @@ struct FieldsOf<SolveState> {
         field("nearValue", &SolveState::nearValue),
         field("far", &SolveState::far),
         field("farValue", &SolveState::farValue),
-        field("allowance", &SolveState::allowance, Range{0, 3}),
+        field("allowance", &SolveState::allowance, Range{0, SolveState::kMaxAllowance}),
         field("bracketed", &SolveState::bracketed),
         field("bent", &SolveState::bent),
     };
@@ -118,7 +118,7 @@ struct FieldsOf<IntegrateState> {
         field("firstValue", &IntegrateState::firstValue),
         field("firstUncertainty", &IntegrateState::firstUncertainty),
         field("table", &IntegrateState::table),
-        field("level", &IntegrateState::level, Range{0, 9}),
+        field("level", &IntegrateState::level, Range{0, IntegrateState::kMaxLevel}),
         field("current", &IntegrateState::current),
     };
 };

@@ -24,88 +24,11 @@ namespace {
 
 // --- mnemonics ------------------------------------------------------------------
 
-struct FnMnemonic {
-    Fn fn;
-    std::string_view text;
-};
-
-// The legend of each function's key, in plain characters so that a listing
-// can be typed and searched anywhere. One row per function, declaration order.
-constexpr std::array<FnMnemonic, kFnCount> kFnMnemonics{{
-    {Fn::sqrt, "SQRT"},
-    {Fn::exp, "e^x"},
-    {Fn::tenX, "10^x"},
-    {Fn::power, "y^x"},
-    {Fn::reciprocal, "1/x"},
-    {Fn::sin, "SIN"},
-    {Fn::cos, "COS"},
-    {Fn::tan, "TAN"},
-    {Fn::add, "+"},
-    {Fn::subtract, "-"},
-    {Fn::multiply, "*"},
-    {Fn::divide, "/"},
-    {Fn::rollDown, "RDN"},
-    {Fn::swap, "x<>y"},
-    {Fn::sigmaPlus, "SIGMA+"},
-    {Fn::runStop, "R/S"},
-    {Fn::pse, "PSE"},
-    {Fn::clearSigma, "CLEAR SIGMA"},
-    {Fn::clearReg, "CLEAR REG"},
-    {Fn::random, "RAN#"},
-    {Fn::toRectangular, "->R"},
-    {Fn::toHMS, "->H.MS"},
-    {Fn::toRadians, "->RAD"},
-    {Fn::reIm, "Re<>Im"},
-    {Fn::frac, "FRAC"},
-    {Fn::factorial, "x!"},
-    {Fn::yHat, "y^,r"},
-    {Fn::linearRegression, "L.R."},
-    {Fn::permutations, "Py,x"},
-    {Fn::complexI, "I"},
-    {Fn::square, "x^2"},
-    {Fn::ln, "LN"},
-    {Fn::log, "LOG"},
-    {Fn::percent, "%"},
-    {Fn::deltaPercent, "D%"},
-    {Fn::abs, "ABS"},
-    {Fn::deg, "DEG"},
-    {Fn::rad, "RAD"},
-    {Fn::grad, "GRD"},
-    {Fn::xLessEqualY, "x<=y"},
-    {Fn::asin, "SIN-1"},
-    {Fn::acos, "COS-1"},
-    {Fn::atan, "TAN-1"},
-    {Fn::pi, "PI"},
-    {Fn::xEqualZero, "x=0"},
-    {Fn::rtn, "RTN"},
-    {Fn::rollUp, "RUP"},
-    {Fn::round, "RND"},
-    {Fn::lastX, "LSTx"},
-    {Fn::toPolar, "->P"},
-    {Fn::toHours, "->H"},
-    {Fn::toDegrees, "->DEG"},
-    {Fn::int_, "INT"},
-    {Fn::mean, "MEAN"},
-    {Fn::standardDeviation, "s"},
-    {Fn::sigmaMinus, "SIGMA-"},
-    {Fn::combinations, "Cy,x"},
-}};
-
-static_assert(
-    [] {
-        for (std::size_t i = 0; i < kFnMnemonics.size(); ++i) {
-            if (static_cast<std::size_t>(kFnMnemonics[i].fn) != i) return false;
-        }
-        return true;
-    }(),
-    "the mnemonic table follows the function declaration order");
-
-constexpr std::array<std::string_view, 5> kLetters{"A", "B", "C", "D", "E"};
-
 std::string number(int n) { return std::to_string(n); }
 
 std::string letter(int matrix) {
-    return matrix >= 0 && matrix < 5 ? std::string(kLetters[static_cast<std::size_t>(matrix)]) : number(matrix);
+    // A letter key's gold legend is its letter.
+    return matrix >= 0 && matrix < 5 ? std::string(keyInfo(letterKey(matrix)).gold.legend) : number(matrix);
 }
 
 std::string labelName(int label) {
@@ -192,7 +115,7 @@ std::string mnemonic(const Op& op) {
             else if constexpr (std::is_same_v<O, Op::Enter>) return "ENTER";
             else if constexpr (std::is_same_v<O, Op::Clx>) return "CLx";
             else if constexpr (std::is_same_v<O, Op::Fn>) {
-                return std::string(kFnMnemonics[static_cast<std::size_t>(o.function)].text);
+                return std::string(fnInfo(o.function).mnemonic);
             } else if constexpr (std::is_same_v<O, Op::Sto>) return storage("STO", o);
             else if constexpr (std::is_same_v<O, Op::Rcl>) return storage("RCL", o);
             else if constexpr (std::is_same_v<O, Op::StoElement>)
@@ -225,7 +148,8 @@ std::string mnemonic(const Op& op) {
             else if constexpr (std::is_same_v<O, Op::Integrate>) return "INTEGRATE " + labelName(o.label);
             else if constexpr (std::is_same_v<O, Op::Hyperbolic>) return "HYP " + trigName(o.trig);
             else if constexpr (std::is_same_v<O, Op::InverseHyperbolic>) return "HYP-1 " + trigName(o.trig);
-            else return std::string(); // never stored
+            else if constexpr (kKeyboardOnly<O>) return std::string();
+            else static_assert(kNoHandlerFor<O>, "a stored instruction without its mnemonic");
         },
         op.base());
 }

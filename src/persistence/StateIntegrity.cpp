@@ -1,6 +1,7 @@
 #include "persistence/StateIntegrity.h"
 
 #include "engine/Key.h"
+#include "engine/Random.h"
 #include "persistence/Fields.h"
 
 #include <cstdint>
@@ -18,7 +19,6 @@ namespace {
 // hundred products and sums of them; this bound is far beyond any of them
 // and far from the limits of the exponent arithmetic.
 constexpr std::int64_t kExtendedExponentLimit = 9999;
-constexpr std::uint64_t kSeedLimit = 10'000'000'000ULL;
 constexpr std::size_t kTextCells = 10;
 
 using Damage = std::optional<std::string>;
@@ -105,15 +105,13 @@ Damage operands(const Op& op) {
                 return isLabel(c.label) ? Damage{} : bad("label out of range");
             } else if constexpr (std::is_same_v<C, Op::Gto> || std::is_same_v<C, Op::Gsb>) {
                 return !c.label || isLabel(*c.label) ? Damage{} : bad("label out of range");
-            } else if constexpr (std::is_same_v<C, Op::Backspace> || std::is_same_v<C, Op::GotoLine> ||
-                                 std::is_same_v<C, Op::Sst> || std::is_same_v<C, Op::Bst> ||
-                                 std::is_same_v<C, Op::ProgramMode> || std::is_same_v<C, Op::ClearProgram> ||
-                                 std::is_same_v<C, Op::ClearPrefix> || std::is_same_v<C, Op::Memory> ||
-                                 std::is_same_v<C, Op::User> || std::is_same_v<C, Op::Imaginary>) {
-                // Editing and navigation keys act at once and are never stored.
+            } else if constexpr (kKeyboardOnly<C>) {
                 return bad(std::string(opCaseName(op)) + " is never a program line");
+            } else if constexpr (std::is_empty_v<C> || std::is_same_v<C, Op::Fn> || std::is_same_v<C, Op::Hyperbolic> ||
+                                 std::is_same_v<C, Op::InverseHyperbolic>) {
+                return Damage{}; // no numeric operand, or an enumeration the type already bounds
             } else {
-                return Damage{};
+                static_assert(kNoHandlerFor<C>, "a stored instruction whose operand has no range");
             }
         },
         op.base());
@@ -269,7 +267,7 @@ std::optional<std::string> findDamage(const Calculator& c) {
     }
     if (Damage d = outOfRange<&Calculator::resultMatrix>(c, "", "no such matrix")) return d;
     if (Damage d = outOfRange<&Calculator::places>(c, "")) return d;
-    if (c.randomSeed >= kSeedLimit) return std::string("randomSeed: out of range");
+    if (c.randomSeed >= kRandomSeedModulus) return std::string("randomSeed: out of range");
 
     const int lastLine = static_cast<int>(c.program.size());
     if (lastLine > kMaxProgramLines) return std::string("program: longer than program memory");
@@ -289,7 +287,8 @@ std::optional<std::string> findDamage(const Calculator& c) {
         if (c.entryKeys[i] == Key::on) return at("entryKeys", i) + ": ON is never part of a key sequence";
     }
     if (Damage d = entry(c.entry)) return d;
-    if (c.error && !inRange(*c.error, 0, kLargestErrorNumber)) return std::string("error: no such error code");
+    if (c.error && !inRange(errorNumber(*c.error), 0, kLargestErrorNumber))
+        return std::string("error: no such error code");
     if (c.transient) {
         if (Damage d = transient(*c.transient, lastLine)) return d;
     }

@@ -50,7 +50,8 @@ std::optional<std::string> findDamage(const Calculator& calculator);
 // when the operation can be a program line as it is.
 std::optional<std::string> findDamage(const Op& op);
 
-// The longest program memory can hold: 64 registers of seven one-byte lines.
-inline constexpr int kMaxProgramLines = 64 * 7;
+// The longest program memory can hold: every register of the pool but the
+// two storage registers that always stay (0 and 1), each of one-byte lines.
+inline constexpr int kMaxProgramLines = (Calculator::kRegisterCount - 2) * Calculator::kBytesPerRegister;
 
 } // namespace vexor

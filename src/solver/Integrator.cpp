@@ -100,7 +100,7 @@ bool endLevel(IntegrateState& s) noexcept {
         if (k + 1 == columns) {
             s.correction = sub(q, i);
             if (s.level < kColumns - 1) s.table[static_cast<std::size_t>(columns)] = s.correction;
-            s.level = std::min(s.level + 1, 9);
+            s.level = std::min(s.level + 1, IntegrateState::kMaxLevel);
             return false;
         }
         go = g;

@@ -160,7 +160,7 @@ SolveState startSolve(int line, int resume, bool fromKeyboard, const DecimalFloa
     s.sample = first;
     s.near = first;
     s.far = b;
-    s.allowance = 3;
+    s.allowance = SolveState::kMaxAllowance;
     return s;
 }
 
@@ -179,7 +179,7 @@ SolveStatus solveStep(SolveState& s, const DecimalFloat& f) noexcept {
         return bracketStep(s, f);
     }
     if (smallerMagnitude(f, s.nearValue)) {
-        if (!s.farValue.isZero() && s.allowance < 3) ++s.allowance;
+        if (!s.farValue.isZero() && s.allowance < SolveState::kMaxAllowance) ++s.allowance;
         s.far = s.near;
         s.farValue = s.nearValue;
         s.near = s.sample;

@@ -8,6 +8,8 @@ namespace vexor {
 // program slices and a restart. The root finder owns the meaning of each field;
 // the record only carries them.
 struct SolveState {
+    static constexpr int kMaxAllowance = 3; // parabola steps allowed when a search starts
+
     int line = 0;              // program line (from 1) of the function's label
     int resume = 0;            // line to continue from when SOLVE ends (0 from the keyboard)
     bool fromKeyboard = false; // started by a key rather than by a running program
@@ -16,7 +18,7 @@ struct SolveState {
     DecimalFloat nearValue;    // the function value at `near` (0 before it is known)
     DecimalFloat far;          // the second point
     DecimalFloat farValue;     // its function value, or a scaled substitute
-    int allowance = 0;         // parabola steps still allowed while searching, 0-3
+    int allowance = 0;         // parabola steps still allowed while searching, 0-kMaxAllowance
     bool bracketed = false;    // a sign change has been found
     bool bent = false;         // the far value was replaced since `far` last moved
 

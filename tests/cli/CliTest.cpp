@@ -10,19 +10,8 @@
 namespace vexor::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result run(std::string_view arguments, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const std::vector<std::string> args = test::words(arguments);
-    const int status = runCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using Result = test::CliResult;
+using test::run;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -71,7 +60,7 @@ TEST(Cli, TokensFromArgumentsOrStandardInput) {
 }
 
 TEST(Cli, UnknownTokenRunsNothing) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string save = dir.file("state.json");
     const Result r = run("d1 d2 plus enter --trace --save " + save);
     EXPECT_EQ(r.status, kExitUsage);
@@ -116,7 +105,7 @@ TEST(Cli, StepBoundEndsTheRunWithStatusThree) {
 }
 
 TEST(Cli, StateFileRestoredAsAtLaunch) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string path = dir.file("state.json");
     // Saved while a program ran in program mode with a prefix pending.
     Calculator saved = test::afterTokens(std::string(test::kEndlessLoop) + " d3 enter");
@@ -124,7 +113,7 @@ TEST(Cli, StateFileRestoredAsAtLaunch) {
     saved.programMode = true;
     saved.entryKeys = {Key::sto};
     saved.heldAction = Calculator::HeldAction::run;
-    test::writeFile(path, encodeState(saved));
+    test::writeWholeFile(path, encodeState(saved));
     const Result r = run("--json --state " + path);
     EXPECT_EQ(r.status, kExitOk);
     const Calculator restored = decodeState(nlohmann::json::parse(r.out)["state"].dump());
@@ -135,7 +124,7 @@ TEST(Cli, StateFileRestoredAsAtLaunch) {
 }
 
 TEST(Cli, MissingStateFileGivesANewCalculator) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const Result r = run("--state " + dir.file("none.json") + " d2");
     EXPECT_EQ(r.status, kExitOk);
     EXPECT_EQ(r.out, " 2         \n\n");
@@ -143,10 +132,10 @@ TEST(Cli, MissingStateFileGivesANewCalculator) {
 }
 
 TEST(Cli, UndecodableStateFileIsLeftUntouched) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string path = dir.file("state.json");
     const std::string damaged = R"({"x":{"number":{"_0":{"negative":false,"mantissa":5,"exponent":0}}}})";
-    test::writeFile(path, damaged);
+    test::writeWholeFile(path, damaged);
     const Result r = run("--state " + path + " --save " + path + " d1");
     EXPECT_EQ(r.status, kExitUsage);
     EXPECT_EQ(r.out, "");
@@ -154,12 +143,12 @@ TEST(Cli, UndecodableStateFileIsLeftUntouched) {
               "vexor-cli: " + path +
                   " is not a Vexor calculator: a part is missing or has the wrong form (y: missing); it was left "
                   "as it is and nothing was run\n");
-    EXPECT_EQ(test::readFile(path), damaged);
+    EXPECT_EQ(test::readWholeFile(path), damaged);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"state.json"});
 }
 
 TEST(Cli, UnreadableStateFileIsRefused) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const Result r = run("--state " + dir.file("") + " d1"); // a directory
     EXPECT_EQ(r.status, kExitUsage);
     EXPECT_EQ(r.out, "");
@@ -167,19 +156,19 @@ TEST(Cli, UnreadableStateFileIsRefused) {
 }
 
 TEST(Cli, SaveThenContinueFromTheSavedState) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string path = dir.file("state.json");
     EXPECT_EQ(run("--save " + path + " d6 enter d7").status, kExitOk);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"state.json"}); // no temporary file left
     const Result r = run("--state " + path + " --save " + path + " swap");
     EXPECT_EQ(r.out, " 6.0000     \n\n");
-    const Calculator c = decodeState(test::readFile(path));
+    const Calculator c = decodeState(test::readWholeFile(path));
     EXPECT_EQ(c.x, Value(DecimalFloat{false, 6'000'000'000, 0}));
     EXPECT_EQ(c.y, Value(DecimalFloat{false, 7'000'000'000, 0}));
 }
 
 TEST(Cli, FailedSaveIsReported) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const Result r = run("--save " + dir.file("no/such/dir/state.json") + " d1");
     EXPECT_EQ(r.status, kExitUsage);
     EXPECT_EQ(r.out, " 1         \n\n");

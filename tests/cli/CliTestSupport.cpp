@@ -1,15 +1,13 @@
 #include "CliTestSupport.h"
 
+#include "cli/Cli.h"
 #include "cli/Runner.h"
 #include "cli/Token.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <stdlib.h>
 
 namespace vexor::test {
 
@@ -32,28 +30,13 @@ Calculator afterTokens(std::string_view tokens) {
     return c;
 }
 
-ScratchDirectory::ScratchDirectory() {
-    std::string pattern = ::testing::TempDir() + "vexor-cli-XXXXXX";
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch directory");
-    path_ = pattern;
+CliResult run(const std::vector<std::string>& arguments, const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = cli::runCli(arguments, in, out, err);
+    return {status, out.str(), err.str()};
 }
 
-ScratchDirectory::~ScratchDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::vector<std::string> ScratchDirectory::entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
-    return names;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+CliResult run(std::string_view arguments, const std::string& input) { return run(words(arguments), input); }
 
 } // namespace vexor::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScratchFolder.h"
 #include "engine/Calculator.h"
 
 #include <string>
@@ -15,24 +16,17 @@ std::vector<std::string> words(std::string_view text);
 // must be valid; no step bound is reached).
 Calculator afterTokens(std::string_view tokens);
 
-// A fresh directory for files of one test, removed with its contents by the
-// destructor.
-class ScratchDirectory {
-public:
-    ScratchDirectory();
-    ~ScratchDirectory();
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
-    std::vector<std::string> entries() const;
-
-private:
-    std::string path_;
+// What one run of the command line gave.
+struct CliResult {
+    int status;
+    std::string out;
+    std::string err;
 };
 
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& bytes);
+// Runs the command line on the arguments (words separated by blanks, or
+// given one by one) with `input` as standard input.
+CliResult run(std::string_view arguments, const std::string& input = "");
+CliResult run(const std::vector<std::string>& arguments, const std::string& input = "");
 
 // Program keys used by several tests (key names, run from a new calculator):
 // LBL A, GTO A - a loop that never ends.

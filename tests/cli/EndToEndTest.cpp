@@ -19,13 +19,13 @@ struct Process {
 // Runs the real vexor-cli with the arguments (already shell-quoted where
 // needed) and standard input from `input`, capturing both output streams.
 Process runBinary(const std::string& arguments, const std::string& input = "") {
-    test::ScratchDirectory dir;
-    test::writeFile(dir.file("in"), input);
+    test::ScratchFolder dir;
+    test::writeWholeFile(dir.file("in"), input);
     const std::string command = std::string("'") + VEXOR_CLI_PATH + "' " + arguments + " <'" + dir.file("in") + "' >'" +
                                 dir.file("out") + "' 2>'" + dir.file("err") + "'";
     const int raw = std::system(command.c_str());
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return {status, test::readFile(dir.file("out")), test::readFile(dir.file("err"))};
+    return {status, test::readWholeFile(dir.file("out")), test::readWholeFile(dir.file("err"))};
 }
 
 TEST(EndToEnd, Help) {
@@ -79,23 +79,23 @@ TEST(EndToEnd, UnknownToken) {
 }
 
 TEST(EndToEnd, BadStateFileIsRefusedAndKept) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string path = dir.file("state.json");
-    test::writeFile(path, "{\"x\": [1, 2");
+    test::writeWholeFile(path, "{\"x\": [1, 2");
     const Process p = runBinary("--state '" + path + "' --save '" + path + "' d1");
     EXPECT_EQ(p.status, 2);
     EXPECT_EQ(p.out, "");
     EXPECT_EQ(p.err, "vexor-cli: " + path +
                          " is not a Vexor calculator: it ends early, at byte 12; it was left as it "
                          "is and nothing was run\n");
-    EXPECT_EQ(test::readFile(path), "{\"x\": [1, 2");
+    EXPECT_EQ(test::readWholeFile(path), "{\"x\": [1, 2");
 }
 
 TEST(EndToEnd, SaveThenState) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string path = dir.file("state.json");
     EXPECT_EQ(runBinary("--save '" + path + "' d8 enter d9 shiftG d9").status, 0);
-    const Calculator saved = decodeState(test::readFile(path));
+    const Calculator saved = decodeState(test::readWholeFile(path));
     EXPECT_EQ(saved.trigMode, Calculator::TrigMode::grads);
     const Process p = runBinary("--state '" + path + "' rollDown");
     EXPECT_EQ(p.status, 0);
@@ -120,13 +120,13 @@ struct UnwritableOutputRow {
 class UnwritableOutput : public ::testing::TestWithParam<UnwritableOutputRow> {};
 
 TEST_P(UnwritableOutput, ExitsTwoWithOneLine) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string command = std::string("'") + VEXOR_CLI_PATH + "' " + GetParam().arguments + " </dev/null >" +
                                 GetParam().output + " 2>'" + dir.file("err") + "'";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 2);
-    EXPECT_EQ(test::readFile(dir.file("err")), GetParam().err);
+    EXPECT_EQ(test::readWholeFile(dir.file("err")), GetParam().err);
 }
 
 const std::string kFullOutput = "vexor-cli: cannot write to standard output: No space left on device\n";

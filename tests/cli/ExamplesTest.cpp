@@ -79,13 +79,13 @@ class Examples : public ::testing::TestWithParam<ExampleRow> {};
 
 TEST_P(Examples, ImportedThroughTheRunnerGiveTheIndependentAnswer) {
     const ExampleRow& row = GetParam();
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string command = std::string("'") + VEXOR_CLI_PATH + "' --json --import-program '" + VEXOR_EXAMPLES_DIR +
                                 "/" + row.listing + "' " + row.tokens + " >'" + dir.file("out") + "' 2>'" +
                                 dir.file("err") + "' </dev/null";
     const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << test::readFile(dir.file("err"));
-    const nlohmann::json output = nlohmann::json::parse(test::readFile(dir.file("out")));
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << test::readWholeFile(dir.file("err"));
+    const nlohmann::json output = nlohmann::json::parse(test::readWholeFile(dir.file("out")));
     const nlohmann::json& state = output.at("state");
     ASSERT_FALSE(state.contains("error")) << output.at("display");
     for (const auto& [level, expected] : row.expected) {

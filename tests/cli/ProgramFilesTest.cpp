@@ -10,19 +10,8 @@
 namespace vexor::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result run(std::string_view arguments) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const std::vector<std::string> args = test::words(arguments);
-    const int status = runCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using Result = test::CliResult;
+using test::run;
 
 // LBL A, x^2, 1, +, RTN keyed in program mode.
 constexpr std::string_view kSquarePlusOne = "shiftG rs shiftF sst sqrt shiftG sqrt d1 add shiftG gsb shiftG rs";
@@ -39,25 +28,25 @@ TEST(ProgramFiles, ExportToStandardOutputGivesTheListingInsteadOfTheDisplay) {
 }
 
 TEST(ProgramFiles, ExportedFileImportsIntoAnotherCalculatorAndRuns) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string listing = dir.file("square.txt");
     ASSERT_EQ(run("--export-program " + listing + " " + std::string(kSquarePlusOne)).status, kExitOk);
-    EXPECT_EQ(test::readFile(listing), writeListing(test::afterTokens(kSquarePlusOne).program));
+    EXPECT_EQ(test::readWholeFile(listing), writeListing(test::afterTokens(kSquarePlusOne).program));
 
     // 7 GSB A: 7 squared plus one.
     const std::string state = dir.file("state.json");
     const Result r = run("--import-program " + listing + " --save " + state + " d7 shiftF sqrt");
     EXPECT_EQ(r.status, kExitOk) << r.err;
     EXPECT_EQ(r.out, " 50.0000    \n\n");
-    const Calculator c = decodeState(test::readFile(state));
+    const Calculator c = decodeState(test::readWholeFile(state));
     EXPECT_EQ(c.program, test::afterTokens(kSquarePlusOne).program);
     EXPECT_EQ(c.pc, 0);
 }
 
 TEST(ProgramFiles, ImportReplacesTheProgramOfTheStateBeforeTheTokens) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string state = dir.file("state.json");
-    test::writeFile(dir.file("double.txt"), "42 21 11\n2\n20\n43 32\n");
+    test::writeWholeFile(dir.file("double.txt"), "42 21 11\n2\n20\n43 32\n");
     ASSERT_EQ(run("--save " + state + " " + std::string(kSquarePlusOne)).status, kExitOk);
     const Result r = run("--state " + state + " --import-program " + dir.file("double.txt") + " d7 shiftF sqrt");
     EXPECT_EQ(r.status, kExitOk) << r.err;
@@ -65,8 +54,8 @@ TEST(ProgramFiles, ImportReplacesTheProgramOfTheStateBeforeTheTokens) {
 }
 
 TEST(ProgramFiles, RefusedListingRunsAndSavesNothing) {
-    test::ScratchDirectory dir;
-    test::writeFile(dir.file("bad.txt"), "# Vexor program listing 1\n001 42 21 11\n002 47\n");
+    test::ScratchFolder dir;
+    test::writeWholeFile(dir.file("bad.txt"), "# Vexor program listing 1\n001 42 21 11\n002 47\n");
     const Result r = run("--import-program " + dir.file("bad.txt") + " --save " + dir.file("state.json") +
                          " --export-program " + dir.file("out.txt") + " d1");
     EXPECT_EQ(r.status, kExitUsage);
@@ -76,7 +65,7 @@ TEST(ProgramFiles, RefusedListingRunsAndSavesNothing) {
 }
 
 TEST(ProgramFiles, MissingListingAndUnwritableExportAreReported) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const Result missing = run("--import-program " + dir.file("none.txt") + " d1");
     EXPECT_EQ(missing.status, kExitUsage);
     EXPECT_EQ(missing.out, "");

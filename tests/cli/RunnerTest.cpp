@@ -68,7 +68,7 @@ TEST(Runner, StepBoundStopsAsAKeyStopsIt) {
         EXPECT_FALSE(c.pausing);
         EXPECT_FALSE(c.transient.has_value());
         EXPECT_FALSE(c.heldAction.has_value());
-        EXPECT_EQ(c.error, std::nullopt);
+        EXPECT_EQ(errorNumber(c.error), std::nullopt);
         // GSB A starts at line 001 (LBL A); line 002 (GTO A) goes back to it,
         // so after an even number of steps line 001 is next again.
         EXPECT_EQ(c.pc, bound % 2 == 0 ? 1 : 2);

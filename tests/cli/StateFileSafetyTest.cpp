@@ -21,18 +21,8 @@
 namespace vexor::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result run(const std::vector<std::string>& args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = runCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using Result = test::CliResult;
+using test::run;
 
 struct RefusedCase {
     const char* name;
@@ -44,7 +34,7 @@ struct RefusedCase {
 class StateOptionRefuses : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(StateOptionRefuses, WithOneLineAndStatusTwo) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string path = dir.file("state.json");
     GetParam().make(path);
     const Result r = run({"--state", path, "d1"});
@@ -70,51 +60,51 @@ INSTANTIATE_TEST_SUITE_P(
                         // spaces: only its size is wrong.
                         std::string document = encodeState(Calculator{});
                         document.append(kDocumentSizeLimit + 1 - document.size(), ' ');
-                        test::writeFile(p, document);
+                        test::writeWholeFile(p, document);
                     },
                     "larger than the 4 MiB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StateOption, AFileOfExactlyTheBoundIsRead) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string path = dir.file("state.json");
     std::string document = encodeState(test::afterTokens("d4 enter"));
     document.append(kDocumentSizeLimit - document.size(), '\n');
-    test::writeFile(path, document);
+    test::writeWholeFile(path, document);
     const Result r = run({"--state", path, "add"});
     EXPECT_EQ(r.status, kExitOk) << r.err;
     EXPECT_EQ(r.out, " 8.0000     \n\n");
 }
 
 TEST(StateOption, HelpStatesTheBound) {
-    const Result r = run({"--help"});
+    const Result r = run("--help");
     EXPECT_NE(r.out.find("regular file of at most 4 MiB"), std::string::npos) << r.out;
 }
 
 TEST(SaveOption, KeepsTheModeOfAnExistingFile) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string path = dir.file("state.json");
-    test::writeFile(path, "old");
+    test::writeWholeFile(path, "old");
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     ASSERT_EQ(run({"--save", path, "d5"}).status, kExitOk);
     struct stat status {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0600u);
-    EXPECT_EQ(decodeState(test::readFile(path)).x, test::afterTokens("d5").x);
+    EXPECT_EQ(decodeState(test::readWholeFile(path)).x, test::afterTokens("d5").x);
 }
 
 TEST(SaveOption, WritesThroughALinkToItsTarget) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     ASSERT_EQ(::mkdir(dir.file("real").c_str(), 0700), 0);
     const std::string target = dir.file("real/state.json");
     const std::string link = dir.file("state.json");
-    test::writeFile(target, "old");
+    test::writeWholeFile(target, "old");
     ASSERT_EQ(::symlink("real/state.json", link.c_str()), 0);
     ASSERT_EQ(run({"--save", link, "d6"}).status, kExitOk);
     struct stat status {};
     ASSERT_EQ(::lstat(link.c_str(), &status), 0);
     EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link stays a link";
-    EXPECT_EQ(decodeState(test::readFile(target)).x, test::afterTokens("d6").x);
+    EXPECT_EQ(decodeState(test::readWholeFile(target)).x, test::afterTokens("d6").x);
     std::vector<std::string> entries = dir.entries();
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(entries, (std::vector<std::string>{"real", "state.json"}));
@@ -123,15 +113,15 @@ TEST(SaveOption, WritesThroughALinkToItsTarget) {
 // Temporaries of saves that no longer run: one named with a process that
 // has ended, and one from before names carried the process, two minutes old.
 TEST(SaveOption, RemovesATemporaryLeftByAKilledSave) {
-    test::ScratchDirectory dir;
+    test::ScratchFolder dir;
     const std::string path = dir.file("state.json");
     const pid_t killed = ::fork();
     if (killed == 0) ::_exit(0);
     ASSERT_GT(killed, 0);
     ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
-    test::writeFile(dir.file(".state.json.tmp-" + std::to_string(killed) + "-abcdefghij"), "half a docu");
+    test::writeWholeFile(dir.file(".state.json.tmp-" + std::to_string(killed) + "-abcdefghij"), "half a docu");
     const std::string old = dir.file(".state.json.tmp-abcdefghij");
-    test::writeFile(old, "half a docu");
+    test::writeWholeFile(old, "half a docu");
     const timespec then{std::time(nullptr) - 120, 0};
     const timespec times[2] = {then, then};
     ASSERT_EQ(::utimensat(AT_FDCWD, old.c_str(), times, 0), 0);
@@ -140,8 +130,8 @@ TEST(SaveOption, RemovesATemporaryLeftByAKilledSave) {
 }
 
 TEST(SaveOption, AFailedSaveSaysWhyAndLeavesNothing) {
-    test::ScratchDirectory dir;
-    test::writeFile(dir.file("plain"), "a file, not a folder");
+    test::ScratchFolder dir;
+    test::writeWholeFile(dir.file("plain"), "a file, not a folder");
     const Result r = run({"--save", dir.file("plain/state.json"), "d8"});
     EXPECT_EQ(r.status, kExitUsage);
     EXPECT_NE(r.err.find("Not a directory"), std::string::npos) << r.err;

@@ -60,7 +60,7 @@ TEST_P(Condition, InAProgramAFalseTestSkipsTheNextLine) {
         EXPECT_TRUE(c.running);
         break;
     case Outcome::error1:
-        EXPECT_EQ(c.error, 1);
+        EXPECT_EQ(errorNumber(c.error), 1);
         EXPECT_EQ(c.pc, 1);
         EXPECT_FALSE(c.running);
         break;
@@ -81,7 +81,7 @@ TEST_P(Condition, FromTheKeyboardOnlyTheErrorShows) {
     EXPECT_EQ(c.pc, 1);
     EXPECT_EQ(c.x, row.x);
     if (row.outcome == Outcome::error1) {
-        EXPECT_EQ(c.error, 1);
+        EXPECT_EQ(errorNumber(c.error), 1);
         EXPECT_FALSE(c.liftEnabled);
     } else {
         EXPECT_FALSE(c.error);

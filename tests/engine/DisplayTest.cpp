@@ -34,25 +34,25 @@ const PrecedenceRow kPrecedence[] = {
     {"powerErrorBeforeError",
      [](Calculator& c) {
          c.powerError = true;
-         c.error = 4;
+         c.error = ErrorCode::improperLineOrLabel;
      },
      "  Pr Error "},
     {"errorBeforeText",
      [](Calculator& c) {
-         c.error = 4;
+         c.error = ErrorCode::improperLineOrLabel;
          c.transient = Transient::Text{"abc"};
      },
      "  Error  4 "},
-    {"twoDigitErrorCode", [](Calculator& c) { c.error = 11; }, "  Error 11 "},
+    {"twoDigitErrorCode", [](Calculator& c) { c.error = ErrorCode::improperMatrixArgument; }, "  Error 11 "},
     {"descriptorHidesError",
      [](Calculator& c) {
-         c.error = 1;
+         c.error = ErrorCode::improperMatrixUse;
          c.transient = Transient::Descriptor{2, 3, 4, false};
      },
      " C     3  4"},
     {"errorBeforeProgramLine",
      [](Calculator& c) {
-         c.error = 4;
+         c.error = ErrorCode::improperLineOrLabel;
          c.programMode = true;
          c.pc = 1;
      },
@@ -129,7 +129,7 @@ const PrecedenceRow kPrecedence[] = {
     {"offBlanksEverything",
      [](Calculator& c) {
          c.isOn = false;
-         c.error = 3;
+         c.error = ErrorCode::improperRegister;
      },
      "           "},
     {"onHeldBlanksEverything",
@@ -220,7 +220,7 @@ const AnnunciatorRow kAnnunciators[] = {
     {"program", "shiftG rs", kNothing, false, false, false, false, false, false, true},
     {"sameWithError", "",
      [](Calculator& c) {
-         c.error = 2;
+         c.error = ErrorCode::improperStatistics;
          c.flags[8] = true;
          c.userMode = true;
      },

@@ -31,7 +31,7 @@ TEST_P(StackScenario, LeavesTheExpectedStack) {
     c.z = Value(whole(2));
     c.t = Value(whole(1));
     stroke(c, row.keys);
-    ASSERT_FALSE(c.error.has_value()) << "error " << *c.error;
+    ASSERT_FALSE(c.error.has_value()) << "error " << errorNumber(c.error).value_or(-1);
     EXPECT_EQ(c.x, Value(row.x));
     EXPECT_EQ(c.y, Value(row.y));
     EXPECT_EQ(c.z, Value(row.z));

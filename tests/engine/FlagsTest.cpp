@@ -32,7 +32,7 @@ TEST_P(FlagFromI, SetAndClearTheFlagThatINames) {
     c.indexRegister = row.i;
     stroke(c, "shiftG d4 tan"); // SF I
     if (row.error) {
-        EXPECT_EQ(c.error, row.error);
+        EXPECT_EQ(errorNumber(c.error), row.error);
         EXPECT_EQ(c.flags, Calculator{}.flags);
         return;
     }
@@ -108,7 +108,7 @@ TEST(Flags, Flag8NeedsFiveFreeRegisters) {
     Calculator c;
     c.dataRegisters = 61; // four free registers
     stroke(c, "shiftG d4 d8");
-    EXPECT_EQ(c.error, 10);
+    EXPECT_EQ(errorNumber(c.error), 10);
     EXPECT_FALSE(c.flags[8]);
 }
 

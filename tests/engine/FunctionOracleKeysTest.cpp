@@ -181,7 +181,7 @@ TEST_P(FunctionOracleKeys, WithinTheAccuracyClass) {
         const Calculator after = afterKeys(functionKeys().at(c.function), operands);
         if (c.fails) {
             ASSERT_TRUE(after.error.has_value()) << stackText(after);
-            EXPECT_EQ(*after.error, 0);
+            EXPECT_EQ(errorNumber(after.error), 0);
             Calculator unchanged = after;
             unchanged.error.reset();
             Calculator before = operands;
@@ -189,7 +189,7 @@ TEST_P(FunctionOracleKeys, WithinTheAccuracyClass) {
             EXPECT_TRUE(unchanged == before) << "a failing function changed the calculator";
             continue;
         }
-        ASSERT_FALSE(after.error.has_value()) << "error " << *after.error;
+        ASSERT_FALSE(after.error.has_value()) << "error " << errorNumber(after.error).value_or(-1);
         // Where the two parts of the result land.
         DecimalFloat re = *after.x.number();
         DecimalFloat im;

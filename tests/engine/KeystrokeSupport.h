@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShortestText.h"
 #include "engine/Calculator.h"
 
 #include <string>
@@ -12,10 +13,6 @@ namespace vexor::test {
 
 // "1.5", "-2.318026086e-2", "7e99": the number rounded once to ten digits.
 DecimalFloat decimal(std::string_view text);
-
-// The shortest text of a number: "0.6666666667", "-3", "1.23e5"; plain
-// digits for exponents -5 to 9, otherwise mantissa "e" exponent.
-std::string numberText(const DecimalFloat& x);
 
 // A value with its imaginary part: "1", "1+2i", "0-5i", "A" for a matrix
 // descriptor of matrix A.

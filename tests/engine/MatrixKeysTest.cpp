@@ -19,18 +19,6 @@ namespace {
 // Key names of the letter keys A-E (matrix operands).
 // A sqrt, B ex, C tenx, D yx, E inv.
 
-std::string elementsText(const Matrix& m) {
-    std::string text;
-    for (int r = 0; r < m.rows; ++r) {
-        if (r > 0) text += ";";
-        for (int c = 0; c < m.columns; ++c) {
-            if (c > 0) text += " ";
-            text += numberText(m.elements[static_cast<std::size_t>(r * m.columns + c)]);
-        }
-    }
-    return text;
-}
-
 Matrix filled(int rows, int columns, std::initializer_list<const char*> values) {
     Matrix m;
     m.rows = rows;
@@ -315,7 +303,7 @@ TEST(DivisionByZeroMatrix, ResultIsWrittenThenErrorZero) {
         c.resultMatrix = 2;
         c = afterKeys(row.keys, c);
         ASSERT_TRUE(c.error.has_value());
-        EXPECT_EQ(*c.error, 0);
+        EXPECT_EQ(errorNumber(c.error), 0);
         matrixIs(2, row.result)(c);
         EXPECT_EQ(valueText(c.x), "A");
         EXPECT_FALSE(c.matrices[0].pivots.has_value());
@@ -350,7 +338,7 @@ TEST(ResultDescriptorDisplay, WhileTheKeyIsHeld) {
         press(c, row.held);
         EXPECT_EQ(displayText(c), row.whileHeld);
         releaseHeldKey(c);
-        EXPECT_EQ(c.error, row.error);
+        EXPECT_EQ(errorNumber(c.error), row.error);
         if (!row.error) {
             EXPECT_EQ(valueText(c.x), row.held == Key::d9 ? "-2" : "C");
         }
@@ -447,7 +435,7 @@ TEST(MatrixLinesInPrograms, Skips) {
         c.program = row.program;
         c.running = true;
         runProgram(c);
-        EXPECT_FALSE(c.error.has_value()) << *c.error;
+        EXPECT_FALSE(c.error.has_value()) << errorNumber(c.error).value_or(-1);
         EXPECT_EQ(valueText(c.x), row.x);
     }
 }
@@ -475,7 +463,7 @@ TEST(MatrixLinesInPrograms, FillByUserModeStoresThenSolve) {
     };
     c.running = true;
     runProgram(c);
-    ASSERT_FALSE(c.error.has_value()) << *c.error;
+    ASSERT_FALSE(c.error.has_value()) << errorNumber(c.error).value_or(-1);
     EXPECT_FALSE(c.transient.has_value());
     EXPECT_EQ(valueText(c.registers[2]), "4");
     EXPECT_EQ(valueText(c.x), "C");
@@ -510,7 +498,7 @@ TEST(MatrixMemory, FreeRegistersFollowTheElements) {
     EXPECT_EQ(freeRegisters(c), 6);
     c = afterKeys("rcl chs sqrt sto chs tenx", c);
     ASSERT_TRUE(c.error.has_value());
-    EXPECT_EQ(*c.error, 10);
+    EXPECT_EQ(errorNumber(c.error), 10);
     c = afterKeys("bsp shiftF chs d0", c);
     EXPECT_EQ(freeRegisters(c), 46);
 }

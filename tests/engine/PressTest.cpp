@@ -86,7 +86,7 @@ TEST(Press, OnWithAnyOtherKeyDoesNothing) {
 TEST(Press, AKeyOnlyClearsAnError) {
     Calculator c;
     stroke(c, "d5");
-    c.error = 4;
+    c.error = ErrorCode::improperLineOrLabel;
     c.entryKeys = {Key::sto};
     c.fAfterPrefix = true;
     EXPECT_TRUE(press(c, Key::d7));
@@ -133,7 +133,7 @@ TEST(Press, KeysOfPendingSequencesAreAccepted) {
     EXPECT_TRUE(press(c, Key::tan)) << "FIX f I is FIX I";
     EXPECT_EQ(c.places, 0);
     for (Key key : test::keys("gto chs d0 d0 d1")) EXPECT_TRUE(press(c, key));
-    EXPECT_EQ(c.error, std::optional<int>(4)) << "GTO CHS 001 in empty memory";
+    EXPECT_EQ(errorNumber(c.error), std::optional<int>(4)) << "GTO CHS 001 in empty memory";
 }
 
 TEST(Release, RunActionStartsRunning) {
@@ -176,7 +176,7 @@ TEST_P(KeyboardOperation, ShowsWhileHeld) {
     c.program = {{Op::Digit{1}, false}, {Op::Digit{2}, false}, {Op::Fn{Fn::add}, false}};
     const std::vector<Key> sequence = test::keys(row.keys);
     for (Key key : sequence) press(c, key);
-    EXPECT_EQ(c.error, row.error);
+    EXPECT_EQ(errorNumber(c.error), row.error);
     EXPECT_EQ(displayText(c), row.display);
 }
 
@@ -258,7 +258,7 @@ TEST(DisplayFormat, FromTheIndexRegister) {
         Calculator c;
         c.indexRegister = row.i;
         stroke(c, "shiftF d8 tan");
-        EXPECT_EQ(c.error, row.error);
+        EXPECT_EQ(errorNumber(c.error), row.error);
         EXPECT_EQ(c.places, row.places);
         EXPECT_EQ(c.format, row.error ? DecimalFloat::Format::fix : DecimalFloat::Format::sci);
     }

@@ -39,7 +39,7 @@ TEST_P(ProgramEditing, KeysGiveListingAndCurrentLine) {
     for (Key key : keys(row.keys)) press(c, key);
     EXPECT_EQ(listingText(c), row.listing);
     EXPECT_EQ(c.pc, row.pc);
-    EXPECT_EQ(c.error, row.error);
+    EXPECT_EQ(errorNumber(c.error), row.error);
     EXPECT_TRUE(c.programMode);
 }
 
@@ -147,7 +147,7 @@ TEST_P(ProgramMemoryFull, RefusesTheLineThatDoesNotFit) {
     EXPECT_EQ(freeRegisters(c), 0);
 
     press(c, Key::d2);
-    EXPECT_EQ(c.error, 4);
+    EXPECT_EQ(errorNumber(c.error), 4);
     EXPECT_EQ(static_cast<int>(c.program.size()), row.oneByteLinesThatFit);
     EXPECT_EQ(c.pc, row.oneByteLinesThatFit);
 
@@ -230,7 +230,7 @@ TEST(ProgramEditEndsSuspendedCalls, ARefusedLineKeepsTheSolve) {
     c.pc = static_cast<int>(c.program.size());
     ASSERT_EQ(freeRegisters(c), 0);
     stroke(c, "shiftG rs d2");
-    EXPECT_EQ(c.error, 4);
+    EXPECT_EQ(errorNumber(c.error), 4);
     EXPECT_TRUE(c.solve);
     EXPECT_EQ(c.program.size(), 41u * 7u);
     stroke(c, "bsp bsp"); // the first clears the error
@@ -244,7 +244,7 @@ TEST(ProgramMemoryFull, TwoByteLineNeedsANewRegister) {
     stroke(c, "shiftG rs d1 d2 d3 d4 d5 d6");
     ASSERT_EQ(c.program.size(), 6u);
     stroke(c, "sto add d1"); // two bytes: would need an eighth byte
-    EXPECT_EQ(c.error, 4);
+    EXPECT_EQ(errorNumber(c.error), 4);
     EXPECT_EQ(c.program.size(), 6u);
     press(c, Key::d9); // clears the error
     stroke(c, "d7");   // the seventh byte still fits

@@ -203,7 +203,7 @@ TEST(Subroutine, KeyboardGsbOfAMissingLabelIsError4) {
     Calculator c = programmed("d1");
     c.returnStack = {1};
     stroke(c, "gsb d2");
-    EXPECT_EQ(c.error, 4);
+    EXPECT_EQ(errorNumber(c.error), 4);
     EXPECT_FALSE(c.running);
     EXPECT_FALSE(c.heldAction);
     EXPECT_EQ(c.returnStack, std::vector<int>{1});
@@ -225,7 +225,7 @@ TEST(Subroutine, EighthNestedGsbIsError5OnTheGsbLine) {
     Calculator c = programmed("shiftF sst d1 gsb d1");
     stroke(c, "rs");
     runProgram(c);
-    EXPECT_EQ(c.error, 5);
+    EXPECT_EQ(errorNumber(c.error), 5);
     EXPECT_FALSE(c.running);
     EXPECT_EQ(c.pc, 2);
     EXPECT_EQ(c.returnStack, std::vector<int>(7, 3));
@@ -244,7 +244,7 @@ TEST(Subroutine, MarkersDoNotCountTowardTheLimit) {
     EXPECT_EQ(pendingReturnLines(c), 7);
     c.pc = 2;
     step(c);
-    EXPECT_EQ(c.error, 5);
+    EXPECT_EQ(errorNumber(c.error), 5);
     EXPECT_EQ(c.returnStack.size(), 9u);
 }
 
@@ -293,7 +293,7 @@ TEST(Labels, KeyboardGtoMovesWithoutRunning) {
 TEST(Labels, MissingLabelIsError4) {
     Calculator c = programmed("d1");
     stroke(c, "gto d5");
-    EXPECT_EQ(c.error, 4);
+    EXPECT_EQ(errorNumber(c.error), 4);
     EXPECT_EQ(c.pc, 0);
 }
 
@@ -318,7 +318,7 @@ TEST_P(IndirectJump, GtoThroughI) {
     c.running = true;
     step(c);
     if (row.error) {
-        EXPECT_EQ(c.error, row.error);
+        EXPECT_EQ(errorNumber(c.error), row.error);
         EXPECT_EQ(c.pc, 6);
         EXPECT_FALSE(c.running);
     } else {
@@ -391,7 +391,7 @@ TEST(SolveKeyed, ShowsTheLabelLineWhileHeldAndStartsAfresh) {
 TEST(SolveKeyed, MissingLabelIsError4) {
     Calculator c = programmed(kFunctionProgram);
     stroke(c, "d1 enter d3 shiftF divide d5");
-    EXPECT_EQ(c.error, 4);
+    EXPECT_EQ(errorNumber(c.error), 4);
     EXPECT_FALSE(c.running);
 }
 
@@ -402,7 +402,7 @@ TEST(ProgramErrors, StopOnTheFailingLineAndShowItInProgramMode) {
     Calculator c = programmed("d1 d2 d3 d4 d5 d6 gto d9 d8");
     stroke(c, "rs");
     runProgram(c);
-    EXPECT_EQ(c.error, 4);
+    EXPECT_EQ(errorNumber(c.error), 4);
     EXPECT_FALSE(c.running);
     EXPECT_EQ(c.pc, 7);
     EXPECT_EQ(displayText(c), "  Error  4 ");
@@ -417,7 +417,7 @@ TEST(ProgramErrors, StopEndsDigitEntry) {
     c.x = Value::descriptor(0);
     stroke(c, "rs");
     runProgram(c);
-    EXPECT_EQ(c.error, 1);
+    EXPECT_EQ(errorNumber(c.error), 1);
     EXPECT_FALSE(c.entering);
     EXPECT_EQ(c.pc, 2);
 }

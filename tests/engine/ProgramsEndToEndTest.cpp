@@ -69,7 +69,7 @@ TEST(EndToEnd, SevenNestedSubroutinesReturnToTheTop) {
 TEST(EndToEnd, EighthNestedSubroutineStopsWithError5) {
     Calculator c = programmed(nestProgram(8));
     startAndRun(c, "gsb sqrt");
-    EXPECT_EQ(c.error, 5);
+    EXPECT_EQ(errorNumber(c.error), 5);
     EXPECT_FALSE(c.running);
     EXPECT_EQ(c.pc, 16); // LBL A, then a LBL and a GSB per level: GSB 8 is line 16
     EXPECT_EQ(c.returnStack.size(), 7u);
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, EveryTestProgram,
 TEST(EndToEnd, ErrorStopsTheProgramAndProgramModeShowsItsLine) {
     Calculator c = programmed("shiftF sst inv d1 enter d0 divide d5");
     startAndRun(c, "gsb inv");
-    EXPECT_EQ(c.error, 0);
+    EXPECT_EQ(errorNumber(c.error), 0);
     EXPECT_FALSE(c.running);
     EXPECT_EQ(c.pc, 5);
     EXPECT_EQ(displayText(c), "  Error  0 ");

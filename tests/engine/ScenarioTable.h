@@ -50,7 +50,7 @@ inline void runScenario(const Scenario& row) {
     if (row.prepare) row.prepare(c);
     c = afterKeys(row.keys, c);
     SCOPED_TRACE("keys: " + row.keys);
-    EXPECT_FALSE(c.error.has_value()) << "error " << c.error.value_or(-1);
+    EXPECT_FALSE(c.error.has_value()) << "error " << errorNumber(c.error).value_or(-1);
     if (!row.stack.empty()) {
         EXPECT_EQ(stackText(c), row.stack);
     }
@@ -63,13 +63,13 @@ inline void runErrorScenario(const ErrorScenario& row) {
     Calculator c;
     if (row.prepare) row.prepare(c);
     c = afterKeys(row.setupKeys, c);
-    ASSERT_FALSE(c.error.has_value()) << "the setup failed with " << c.error.value_or(-1);
+    ASSERT_FALSE(c.error.has_value()) << "the setup failed with " << errorNumber(c.error).value_or(-1);
     Calculator expected = c;
     expected.entering = false;
     c = afterKeys(row.failingKeys, c);
     SCOPED_TRACE("keys: " + row.setupKeys + " / " + row.failingKeys);
     ASSERT_TRUE(c.error.has_value()) << "no error; stack " << stackText(c);
-    EXPECT_EQ(*c.error, row.code);
+    EXPECT_EQ(errorNumber(c.error), row.code);
     c.error.reset();
     EXPECT_TRUE(c == expected) << "state changed: " << stackText(c) << " was " << stackText(expected);
 }

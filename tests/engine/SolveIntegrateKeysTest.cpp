@@ -58,7 +58,7 @@ TEST_P(SolveIntegrateKeys, RunsToTheExpectedStack) {
     Calculator c = programmed(s.program);
     stroke(c, s.keys);
     runToStop(c);
-    EXPECT_EQ(c.error, s.error);
+    EXPECT_EQ(errorNumber(c.error), s.error);
     if (!s.error) {
         EXPECT_FALSE(c.solve.has_value());
         EXPECT_FALSE(c.integrate.has_value());
@@ -213,7 +213,7 @@ TEST(SolveIntegrateMemory, NeedsFreeRegistersOrShowsError10) {
         ASSERT_EQ(freeRegisters(c), row.free);
         stroke(c, row.keys);
         runToStop(c);
-        EXPECT_EQ(c.error, row.error);
+        EXPECT_EQ(errorNumber(c.error), row.error);
     }
 }
 
@@ -239,7 +239,7 @@ TEST(SolveIntegrateErrors, ADescriptorAtTheStartOrFromTheFunctionIsError1) {
         c.y = row.descriptorInY ? Value::descriptor(0) : Value(whole(1));
         stroke(c, row.keys);
         runToStop(c);
-        EXPECT_EQ(c.error, 1);
+        EXPECT_EQ(errorNumber(c.error), 1);
         EXPECT_FALSE(c.solve.has_value());
         EXPECT_FALSE(c.integrate.has_value());
     }

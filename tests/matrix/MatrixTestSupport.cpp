@@ -46,39 +46,4 @@ Matrix matrixOf(std::initializer_list<std::initializer_list<const char*>> rows) 
     return m;
 }
 
-std::string numberText(const DecimalFloat& x) {
-    if (x.isZero()) return "0";
-    std::string digits = std::to_string(x.mantissa);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    const std::int64_t e = x.exponent;
-    std::string text;
-    if (e >= 0 && e < 10) {
-        if (static_cast<std::int64_t>(digits.size()) <= e + 1) {
-            text = digits + std::string(static_cast<std::size_t>(e + 1) - digits.size(), '0');
-        } else {
-            text = digits.substr(0, static_cast<std::size_t>(e + 1)) + "." +
-                   digits.substr(static_cast<std::size_t>(e + 1));
-        }
-    } else if (e < 0 && e >= -5) {
-        text = "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
-    } else {
-        text = digits.substr(0, 1);
-        if (digits.size() > 1) text += "." + digits.substr(1);
-        text += "e" + std::to_string(e);
-    }
-    return (x.negative ? "-" : "") + text;
-}
-
-std::string elementsText(const Matrix& m) {
-    std::string text;
-    for (int r = 0; r < m.rows; ++r) {
-        if (r > 0) text += ";";
-        for (int c = 0; c < m.columns; ++c) {
-            if (c > 0) text += " ";
-            text += numberText(m.elements[static_cast<std::size_t>(r * m.columns + c)]);
-        }
-    }
-    return text;
-}
-
 } // namespace vexor::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShortestText.h"
 #include "matrix/Matrix.h"
 
 #include <initializer_list>
@@ -20,12 +21,5 @@ DecimalFloat num(std::string_view text);
 
 // A matrix from its rows of decimal text.
 Matrix matrixOf(std::initializer_list<std::initializer_list<const char*>> rows);
-
-// The elements as shortest decimal text, rows separated by ";":
-// "0.8;1.4" for a column, "1 2;3 4" for a square.
-std::string elementsText(const Matrix& m);
-
-// The shortest decimal text of one number: "0.8", "-2e-10", "1e99".
-std::string numberText(const DecimalFloat& x);
 
 } // namespace vexor::test

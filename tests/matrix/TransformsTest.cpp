@@ -25,12 +25,15 @@ TEST_P(Transforms, RearrangeAndDropTheLUForm) {
     if (row.input.rows >= 2 && row.input.rows == row.input.columns) {
         row.input.pivots = std::vector<int>(static_cast<std::size_t>(row.input.rows), row.input.rows - 1);
     }
-    const Matrix before = row.input;
     const Matrix out = row.transform(row.input);
     EXPECT_EQ(elementsText(out), row.output);
     EXPECT_FALSE(out.pivots.has_value());
     EXPECT_TRUE(isWellFormed(out));
-    EXPECT_EQ(row.input, before);
+    // The elements are rearranged as they are stored: an LU form is not
+    // undone first, so the same elements without one give the same result.
+    Matrix plain = row.input;
+    plain.pivots.reset();
+    EXPECT_EQ(elementsText(row.transform(plain)), elementsText(out));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,7 @@
 // The virtual-time scheduler: callbacks at their exact instants, in order,
 // cancellation, and callbacks that schedule and cancel others.
 
-#include "model/ManualScheduler.h"
+#include "model/testing/ManualScheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/Key.h"
 #include "engine/LCD.h"
 #include "model/CalculatorModel.h"
-#include "model/ManualScheduler.h"
+#include "model/testing/ManualScheduler.h"
 
 #include <chrono>
 #include <cstddef>

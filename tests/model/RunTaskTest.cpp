@@ -2,7 +2,7 @@
 // end of a run, the PSE pause, and what is saved and notified on the way.
 
 #include "ModelTestSupport.h"
-#include "model/ManualScheduler.h"
+#include "model/testing/ManualScheduler.h"
 #include "persistence/StateCodec.h"
 
 #include <gtest/gtest.h>
@@ -231,7 +231,7 @@ TEST(RunTask, AnErrorEndsTheRunAndShowsWithoutFlashing) {
     rig.strokes("rs");
     rig.wait(0);
     EXPECT_FALSE(rig.calculator().running);
-    EXPECT_EQ(rig.calculator().error, std::optional<int>(0));
+    EXPECT_EQ(errorNumber(rig.calculator().error), std::optional<int>(0));
     EXPECT_EQ(rig.scheduler().pending(), 0u);
     EXPECT_EQ(decodeState(rig.stored.back()), rig.calculator());
 }

@@ -74,7 +74,7 @@ Calculator withReturns(std::vector<int> returns, bool solve, bool integrate) {
 Calculator withFields() {
     Calculator c;
     c.randomSeed = 9'876'543'210ULL;
-    c.error = 0;
+    c.error = ErrorCode::improperMathematics;
     c.heldAction = Calculator::HeldAction::step;
     c.wakingWithOn = true;
     c.fAfterPrefix = true;

@@ -152,7 +152,7 @@ Calculator everyOptionalCalculator() {
     c.entry = NumberEntry{"1.25", true, std::string("07"), true};
     c.liftEnabled = false;
     c.keepsImaginary = true;
-    c.error = 3;
+    c.error = ErrorCode::improperRegister;
     c.powerError = true;
     c.transient = Calculator::Transient(Calculator::Transient::Descriptor{1, 2, 2, true});
     c.heldAction = Calculator::HeldAction::run;
@@ -165,7 +165,7 @@ Calculator everyOptionalCalculator() {
 Calculator unusualOptionalsCalculator() {
     Calculator c;
     c.x = Value::descriptor(4);
-    c.error = 0;
+    c.error = ErrorCode::improperMathematics;
     c.fAfterPrefix = false;
     c.wakingWithOn = true;
     c.heldAction = Calculator::HeldAction::step;

@@ -4,7 +4,7 @@
 
 #include "ui/stores/CalculatorStore.h"
 #include "model/CalculatorModel.h"
-#include "model/ManualScheduler.h"
+#include "model/testing/ManualScheduler.h"
 #include "persistence/DocumentFile.h"
 #include "persistence/StateCodec.h"
 #include "ui/stores/AppSettings.h"

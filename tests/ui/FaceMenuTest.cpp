@@ -35,6 +35,7 @@ TEST_F(FaceMenu, ItemsInOrder) {
                                QStringLiteral("—"),
                                QStringLiteral("About Vexor"),
                                QStringLiteral("User Guide"),
+                               QStringLiteral("Keyboard…"),
                                QStringLiteral("Check for Updates…"),
                                QStringLiteral("Hide Vexor"),
                                QStringLiteral("—"),
@@ -50,6 +51,7 @@ TEST_F(FaceMenu, ItemsInOrder) {
                                QStringLiteral("Run Programs at Full Speed"),
                                QStringLiteral("Show Program"),
                                QStringLiteral("Key Click"),
+                               QStringLiteral("Type Every Key"),
                                QStringLiteral("—"),
                                QStringLiteral("Quit Vexor")};
     EXPECT_EQ(menuTexts(*view->contextMenu()), expected);

@@ -2,8 +2,8 @@
 // geometry of the turn.
 #include "UiTestSupport.h"
 
-#include "ui/face/BackPainter.h"
 #include "ui/display/DisplayText.h"
+#include "ui/face/BackPainter.h"
 #include "ui/face/FaceFlip.h"
 #include "ui/face/FacePainter.h"
 #include "ui/face/FaceStyle.h"

@@ -3,7 +3,7 @@
 // loop as a quit, with the last state then written like after Quit.
 #include "ui/window/QuitSignals.h"
 #include "model/CalculatorModel.h"
-#include "model/ManualScheduler.h"
+#include "model/testing/ManualScheduler.h"
 #include "persistence/StateCodec.h"
 #include "ui/stores/AppSettings.h"
 #include "ui/stores/CalculatorStore.h"

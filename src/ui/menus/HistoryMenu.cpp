@@ -38,20 +38,6 @@ QString plainLegend(std::string_view markup) {
     return text;
 }
 
-// The keys whose gold legend is a register or matrix name: A to E, (i), I.
-bool namesARegister(Key key) {
-    switch (key) {
-    case Key::sqrt:
-    case Key::ex:
-    case Key::tenx:
-    case Key::yx:
-    case Key::inv:
-    case Key::cos:
-    case Key::tan: return true;
-    default: return false;
-    }
-}
-
 } // namespace
 
 QString keystrokeLabel(const Keystroke& keystroke) {
@@ -71,7 +57,8 @@ QString keystrokeLabel(const Keystroke& keystroke) {
         std::string_view legend = keyCap.label;
         if (shift == Key::shiftF && keyCap.fLabel) legend = *keyCap.fLabel;
         else if (shift == Key::shiftG && keyCap.gLabel) legend = *keyCap.gLabel;
-        else if (operand && !hyperbolic && namesARegister(key) && keyCap.fLabel) legend = *keyCap.fLabel;
+        else if (operand && !hyperbolic && keyInfo(key).operand != KeyOperand::none && keyCap.fLabel)
+            legend = *keyCap.fLabel;
         if (shift && key == Key::gto) hyperbolic = true;
         words << plainLegend(legend);
         shift.reset();

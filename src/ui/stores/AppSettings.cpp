@@ -9,6 +9,7 @@ namespace vexor {
 namespace {
 constexpr auto kKeyClick = "keyClick";
 constexpr auto kFullSpeed = "runFullSpeed";
+constexpr auto kTypeEveryKey = "typeEveryKey";
 constexpr auto kCalculatorState = "calculatorState";
 constexpr auto kUpdateFeedUrl = "updateFeedURL";
 constexpr auto kLastFolder = "lastFolder";
@@ -24,6 +25,13 @@ bool AppSettings::keyClick() const { return settings_->value(kKeyClick, false).t
 
 void AppSettings::setKeyClick(bool on) {
     settings_->setValue(kKeyClick, on);
+    settings_->sync();
+}
+
+bool AppSettings::typeEveryKey() const { return settings_->value(kTypeEveryKey, false).toBool(); }
+
+void AppSettings::setTypeEveryKey(bool on) {
+    settings_->setValue(kTypeEveryKey, on);
     settings_->sync();
 }
 

@@ -13,7 +13,8 @@ namespace vexor {
 
 // The user settings of the application: the key click switch ("keyClick",
 // false unless the user turned it on), full-speed program runs
-// ("runFullSpeed", likewise) and, from earlier versions, the saved calculator
+// ("runFullSpeed", likewise), the full key map ("typeEveryKey", likewise) and, from earlier versions, the saved
+// calculator
 // ("calculatorState", the saved-state document as JSON text), which
 // CalculatorStore moves to its own file. Every write is synced to storage at
 // once.
@@ -29,6 +30,11 @@ public:
 
     bool keyClick() const;
     void setKeyClick(bool on);
+
+    // Read every key of the calculator from the computer keyboard
+    // ("typeEveryKey", false unless turned on: the short map alone).
+    bool typeEveryKey() const;
+    void setTypeEveryKey(bool on);
 
     // Run programs at full speed ("runFullSpeed", false unless turned on).
     bool fullSpeed() const;

@@ -157,8 +157,11 @@ std::optional<std::string> dependencyLines() {
     return lines;
 }
 
-// FNV-1a over 64-bit words: it finds a damaged or cut-short file, which is
-// all a cache in the user's own folder has to fear.
+// A multiply-and-xor hash with FNV-1a's 64-bit offset and prime, but taking
+// eight bytes per step (the tail byte by byte), so its values are not FNV-1a's:
+// eight times fewer steps over a picture of megabytes. It finds a damaged or
+// cut-short file, which is all a cache in the user's own folder has to fear;
+// it is no defence against a file made to match.
 std::uint64_t checksum(const uchar* data, std::size_t size) {
     constexpr std::uint64_t prime = 1099511628211ULL;
     std::uint64_t hash = 14695981039346656037ULL;

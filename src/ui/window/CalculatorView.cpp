@@ -1,15 +1,18 @@
 #include "ui/window/CalculatorView.h"
 
 #include "ui/accessibility/FaceAccessibility.h"
+#include "ui/accessibility/KeyWords.h"
 #include "ui/face/BackPainter.h"
 #include "ui/face/FaceFlip.h"
 #include "ui/face/FacePainter.h"
 #include "ui/face/FaceStyle.h"
+#include "ui/face/KeyOverlay.h"
 #include "ui/input/ComputerKeys.h"
 #include "ui/legends/Keyboard.h"
 #include "ui/menus/ClipboardActions.h"
 #include "ui/menus/HelpMenu.h"
 #include "ui/menus/HistoryMenu.h"
+#include "ui/menus/KeyboardCard.h"
 #include "ui/menus/ProgramFilesMenu.h"
 #include "ui/panels/program/ProgramViewAction.h"
 #include "ui/sound/KeySound.h"
@@ -54,6 +57,7 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
     buildMenu();
     addClipboardActions(*this, model_, menu_, filesAction_);
     installFaceAccessibility();
+    speakWhatActionsDid();
 
     turn_ = new QVariantAnimation(this);
     turn_->setDuration(face::kTurnMilliseconds);
@@ -68,9 +72,17 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
         update();
     });
 
-    // What the model changes is the display: only its window is redrawn.
+    // What the model changes is the display: only the cells and words of
+    // it that changed are redrawn (the whole window before the first paint).
+    shownLcd_ = model_.lcd();
     model_.setObserver([this] {
-        update(displayRect());
+        const LCD lcd = model_.lcd();
+        if (const std::optional<QRegion> changed = frontCache_.changedArea(shownLcd_, lcd)) {
+            if (!changed->isEmpty()) update(*changed);
+        } else {
+            update(displayRect());
+        }
+        shownLcd_ = lcd;
         announceDisplayChange(*this);
         if (programView_ != nullptr) programView_->modelChanged();
     });
@@ -112,6 +124,7 @@ void CalculatorView::buildMenu() {
         if (actions_.about) actions_.about();
     });
     new HelpMenu(*this, *menu_, nullptr);
+    addKeyboardCardEntry(*menu_, nullptr, *this, [this] { return keyMap_; });
     updatesAction_ = menu_->addAction(QStringLiteral("Check for Updates…"));
     QObject::connect(updatesAction_, &QAction::triggered, this, [this] {
         if (actions_.checkForUpdates) actions_.checkForUpdates();
@@ -129,6 +142,15 @@ void CalculatorView::buildMenu() {
     keyClickAction_->setCheckable(true);
     keyClickAction_->setChecked(settings_.keyClick());
     QObject::connect(keyClickAction_, &QAction::toggled, this, [this](bool on) { settings_.setKeyClick(on); });
+    typeEveryKeyAction_ = menu_->addAction(QStringLiteral("Type Every Key"));
+    typeEveryKeyAction_->setCheckable(true);
+    typeEveryKeyAction_->setChecked(settings_.typeEveryKey());
+    keyMap_ = settings_.typeEveryKey() ? KeyMapChoice::everyKey : KeyMapChoice::shortMap;
+    QObject::connect(typeEveryKeyAction_, &QAction::toggled, this, [this](bool on) {
+        settings_.setTypeEveryKey(on);
+        keyMap_ = on ? KeyMapChoice::everyKey : KeyMapChoice::shortMap;
+        if (overlay_) update();
+    });
     menu_->addSeparator();
     QAction* quit = menu_->addAction(QStringLiteral("Quit Vexor"));
     // Shown in the menu; the face carries the keys out itself (handleKey).
@@ -150,6 +172,33 @@ void CalculatorView::buildMenu() {
     history_ = new HistoryMenu(model_, menu_);
 }
 
+// Undo, Redo, Copy and Paste say what they did to a screen reader: the
+// keystroke undone or redone, the number copied or pasted.
+void CalculatorView::speakWhatActionsDid() {
+    menu_->setAccessibleName(QStringLiteral("Vexor menu"));
+    // The history's own handlers ran first: what was undone is now to redo.
+    QObject::connect(history_->undoAction(), &QAction::triggered, this,
+                     [this] { speakHistoryStep(false, model_.redoStep()); });
+    QObject::connect(history_->redoAction(), &QAction::triggered, this,
+                     [this] { speakHistoryStep(true, model_.undoStep()); });
+    for (QAction* action : actions()) {
+        if (action->shortcut() == QKeySequence(QKeySequence::Copy)) {
+            QObject::connect(action, &QAction::triggered, this, [this] {
+                if (model_.copyText()) speak(*this, QStringLiteral("copied ") + spokenDisplay(*this));
+                else speak(*this, QStringLiteral("nothing to copy"));
+            });
+        } else if (action->shortcut() == QKeySequence(QKeySequence::Paste)) {
+            QObject::connect(action, &QAction::triggered, this,
+                             [this] { speak(*this, QStringLiteral("pasted ") + spokenDisplay(*this)); });
+        }
+    }
+}
+
+void CalculatorView::speakHistoryStep(bool redo, const std::optional<Step>& step) {
+    if (!step) speak(*this, redo ? QStringLiteral("nothing to redo") : QStringLiteral("nothing to undo"));
+    else speak(*this, (redo ? QStringLiteral("redid ") : QStringLiteral("undid ")) + stepLabel(*step));
+}
+
 QPointF CalculatorView::toFace(QPointF point) const {
     return {point.x() * face::kWidth / width(), point.y() * face::kHeight / height()};
 }
@@ -161,12 +210,29 @@ QRect CalculatorView::displayRect() const {
         .toAlignedRect();
 }
 
+QRect CalculatorView::keyRect(Key key) const {
+    // A pixel around the key's area: FrontCache draws a pressed key out to
+    // the whole device pixels around it.
+    const QRectF area = face::keyPressArea(key);
+    return QRectF(area.left() * width() / face::kWidth, area.top() * height() / face::kHeight,
+                  area.width() * width() / face::kWidth, area.height() * height() / face::kHeight)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
 bool CalculatorView::event(QEvent* event) {
-    if (event->type() == QEvent::FocusOut) heldKeys_.clear();
+    if (event->type() == QEvent::FocusOut) {
+        heldKeys_.clear();
+        setOverlay(false);
+    }
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        if (!showingBack_ && face::kBadge.contains(toFace(help->pos()))) {
+        const QPointF point = toFace(help->pos());
+        const std::optional<Key> key = showingBack_ ? std::nullopt : keyUnder(point);
+        if (!showingBack_ && face::kBadge.contains(point)) {
             QToolTip::showText(help->globalPos(), QStringLiteral("Turn the calculator over"), this);
+        } else if (key) {
+            QToolTip::showText(help->globalPos(), keyToolTip(*key), this);
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -209,6 +275,10 @@ void CalculatorView::paintEvent(QPaintEvent*) {
             paintBack(painter, QSizeF(size()));
         } else {
             frontCache_.paint(painter, QSizeF(size()), model_.lcd(), pressedKey_);
+            if (overlay_) {
+                painter.scale(width() / face::kWidth, height() / face::kHeight);
+                face::paintKeyOverlay(painter, keyMap_);
+            }
         }
         return;
     }
@@ -230,6 +300,9 @@ void CalculatorView::turnOver() {
     turn_->setStartValue(angle_);
     turn_->setEndValue(showingBack_ ? 180.0 : 0.0);
     turn_->start();
+    speak(*this, showingBack_
+                     ? QStringLiteral("the back of the calculator; Turn over returns to the keys")
+                     : QStringLiteral("the front of the calculator: the display reads ") + spokenDisplay(*this));
     if (actions_.refreshShadow) actions_.refreshShadow(face::kShadowRefreshSeconds);
 }
 
@@ -260,7 +333,7 @@ void CalculatorView::mousePressEvent(QMouseEvent* event) {
     if (const std::optional<Key> key = keyUnder(point)) {
         if (pressedKey_) return; // one key at a time from the mouse
         pressedKey_ = key;
-        update();
+        update(keyRect(*key));
         sound_.play();
         model_.keyDown(*key);
         return;
@@ -279,8 +352,8 @@ void CalculatorView::mouseReleaseEvent(QMouseEvent* event) {
     }
     event->accept();
     if (pressedKey_) {
+        update(keyRect(*pressedKey_));
         pressedKey_.reset();
-        update();
         model_.keyUp();
         return;
     }
@@ -297,8 +370,27 @@ void CalculatorView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool CalculatorView::handleKey(QKeyEvent* event, bool release) {
+    // Ctrl alone shows the computer keys; any other key with it hides them
+    // again, so that a shortcut's key does not leave the overlay behind.
+    if (event->key() == Qt::Key_Control) {
+        const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier);
+        setOverlay(!release && others == Qt::NoModifier);
+        return false;
+    }
+    setOverlay(false);
+    if (!release && !event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))) {
+        openMenuAtFace();
+        return true;
+    }
     if (event->modifiers() & Qt::ControlModifier) {
-        if (history_->handleKey(*event, release)) return true;
+        // Ctrl+Y and Ctrl+Shift+Z redo, Ctrl+Z undoes.
+        const bool redo = event->key() == Qt::Key_Y || (event->modifiers() & Qt::ShiftModifier);
+        const std::optional<Step> step = redo ? model_.redoStep() : model_.undoStep();
+        if (history_->handleKey(*event, release)) {
+            if (!release) speakHistoryStep(redo, step);
+            return true;
+        }
         const bool plainCtrl = (event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
         if (!release && plainCtrl && (event->key() == Qt::Key_W || event->key() == Qt::Key_Q)) {
             if (actions_.quit) actions_.quit();
@@ -309,13 +401,14 @@ bool CalculatorView::handleKey(QKeyEvent* event, bool release) {
     if (!heldKeys_.forward(*event, release)) return true; // a held computer key strokes once
     const QString text = event->text();
     // The ON combinations read which of these keys are held.
-    if (isPointKey(event->key(), text) || isMinusKey(event->key(), text)) {
-        if (isPointKey(event->key(), text)) held_.dot = !release;
+    const bool keypad = (event->modifiers() & Qt::KeypadModifier) != 0;
+    if (isPointKey(event->key(), text, keypad) || isMinusKey(event->key(), text)) {
+        if (isPointKey(event->key(), text, keypad)) held_.dot = !release;
         if (isMinusKey(event->key(), text)) held_.minus = !release;
         model_.setHeldComputerKeys(held_);
     }
     if (showingBack_) return false;
-    const std::optional<Key> key = calculatorKeyFor(event->key(), text);
+    const std::optional<Key> key = calculatorKeyFor(event->key(), text, keyMap_, keypad);
     if (!key) return false;
     if (model_.isKeyTakenByOn(*key, release)) return true;
     if (release) {
@@ -338,8 +431,49 @@ void CalculatorView::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void CalculatorView::contextMenuEvent(QContextMenuEvent* event) {
-    menu_->popup(event->globalPos());
     event->accept();
+    // The Menu key arrives here too on some platforms, after its key press
+    // has opened the menu already.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        if (!menu_->isVisible()) openMenuAtFace();
+        return;
+    }
+    menu_->popup(event->globalPos());
+}
+
+void CalculatorView::openMenuAtFace() {
+    // Below the display's left edge, where the menu covers keys rather than
+    // the number it acts on.
+    const QRect lcd = displayRect();
+    menu_->popup(mapToGlobal(QPoint(lcd.left(), lcd.bottom())));
+    // Opened from the keyboard, the menu starts on its first entry that can
+    // be chosen, so that a screen reader speaks it at once.
+    for (QAction* action : menu_->actions()) {
+        if (action->isEnabled() && !action->isSeparator() && action->isVisible()) {
+            menu_->setActiveAction(action);
+            break;
+        }
+    }
+}
+
+void CalculatorView::setOverlay(bool shown) {
+    if (overlay_ == shown) return;
+    overlay_ = shown;
+    update();
+}
+
+QString CalculatorView::keyToolTip(Key key) const {
+    const KeyWords& words = keyWords(key);
+    const auto q = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
+    QString tip = q(words.name);
+    if (!words.gold.empty()) tip += QStringLiteral("\ngold f: %1\nblue g: %2").arg(q(words.gold), q(words.blue));
+    QStringList typed;
+    for (const ComputerKey* row : computerKeysOf(key, keyMap_)) {
+        if (!row->name.empty()) typed << q(row->name);
+    }
+    if (typed.isEmpty()) tip += QStringLiteral("\nkeyboard: none (Type Every Key in the menu gives it one)");
+    else tip += QStringLiteral("\nkeyboard: %1").arg(typed.join(QStringLiteral(" or ")));
+    return tip;
 }
 
 void CalculatorView::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 #include "model/CalculatorModel.h"
 #include "ui/face/FrontCache.h"
 #include "ui/input/HeldKeys.h"
+#include "ui/input/KeyMap.h"
 
 #include <QImage>
 #include <QWidget>
@@ -51,11 +52,19 @@ struct ShellActions {
 //   and Ctrl+W quit; Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and redo (HistoryMenu.h);
 //   Ctrl+C and Ctrl+V copy and paste (ClipboardActions.h); Ctrl+plus,
 //   Ctrl+minus and Ctrl+0 zoom (WindowZoom.h); other Ctrl combinations are
-//   left alone;
+//   left alone; while Ctrl alone is held the front shows each key's
+//   computer key (KeyOverlay.h); Shift+F10 and the Menu key open the menu
+//   at the face; which computer keys count is the "Type Every Key" setting
+//   (KeyMap.h);
+// - a key's tooltip names it, its gold and blue functions and its computer
+//   key; undo, redo, copy, paste and the turn say what they did to a screen
+//   reader (FaceAccessibility.h);
 // - a right click opens the menu: "Undo …" and "Redo …" (HistoryMenu.h),
 //   "About Vexor", "Check for Updates…"
 //   (present only when an update feed is configured), "Hide Vexor",
-//   "Key Click" (the setting, toggled), "Quit Vexor" (Ctrl+Q shown).
+//   "Key Click" and "Type Every Key" (the settings, toggled), "Quit Vexor"
+//   (Ctrl+Q shown); "Keyboard…" (KeyboardCard.h) follows the user guide's
+//   entry.
 class CalculatorView : public QWidget {
 public:
     CalculatorView(CalculatorModel& model, KeySound& sound, AppSettings& settings, ShellActions actions,
@@ -84,6 +93,13 @@ public:
     QMenu* contextMenu() const { return menu_; }
     program::ProgramViewAction* programView() const { return programView_; }
     QAction* keyClickAction() const { return keyClickAction_; }
+    QAction* typeEveryKeyAction() const { return typeEveryKeyAction_; }
+    // The computer keys read now: the short map, or every key.
+    KeyMapChoice keyMapChoice() const { return keyMap_; }
+    // Whether the front shows the computer keys (Ctrl held).
+    bool showsKeyOverlay() const { return overlay_; }
+    // Opens the menu at the face, as Shift+F10 and the Menu key do.
+    void openMenuAtFace();
 
     // A short note over the display band, for a few seconds (a refused
     // paste says why); the label is named "faceNote".
@@ -103,10 +119,15 @@ protected:
 
 private:
     void buildMenu();
+    void speakWhatActionsDid();
+    void speakHistoryStep(bool redo, const std::optional<Step>& step);
     bool handleKey(QKeyEvent* event, bool release);
     QPointF toFace(QPointF point) const;
     QImage renderSide(bool back) const;
     QRect displayRect() const;
+    QRect keyRect(Key key) const; // what pressing or releasing the key repaints
+    void setOverlay(bool shown);
+    QString keyToolTip(Key key) const;
 
     CalculatorModel& model_;
     KeySound& sound_;
@@ -114,6 +135,9 @@ private:
     ShellActions actions_;
     QMenu* menu_ = nullptr;
     QAction* keyClickAction_ = nullptr;
+    QAction* typeEveryKeyAction_ = nullptr;
+    KeyMapChoice keyMap_ = KeyMapChoice::shortMap;
+    bool overlay_ = false;
     QAction* updatesAction_ = nullptr;
     QAction* filesAction_ = nullptr; // the first file entry: Copy and Paste go before it
     HistoryMenu* history_ = nullptr;
@@ -122,6 +146,7 @@ private:
     QLabel* note_ = nullptr;
     QTimer* noteTimer_ = nullptr;
     face::FrontCache frontCache_; // the front at rest, drawn once per size
+    LCD shownLcd_;                // the display as last asked to be painted
     QImage frontImage_;
     QImage backImage_;
     bool showingBack_ = false;

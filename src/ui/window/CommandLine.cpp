@@ -13,6 +13,8 @@ namespace vexor {
 
 namespace {
 
+// The --scale bounds: a quarter of the face's points at the least, a poster
+// at the most.
 constexpr double kMinScale = 0.25;
 constexpr double kMaxScale = 8;
 
@@ -89,7 +91,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     bool ok = false;
     command.scale_ = parser.value(scale).toDouble(&ok);
     if (!ok || !(command.scale_ >= kMinScale && command.scale_ <= kMaxScale)) {
-        return refuse(QStringLiteral("--scale must be a number from 0.25 to 8, not '%1'").arg(parser.value(scale)));
+        return refuse(QStringLiteral("--scale must be a number from %1 to %2, not '%3'")
+                          .arg(QString::number(kMinScale), QString::number(kMaxScale), parser.value(scale)));
     }
     return command;
 }

@@ -20,9 +20,9 @@ class MainWindow;
 //                              parts of the manual page read from the
 //                              application itself (ManualSections.h), the
 //                              same way: off-screen, nothing saved.
-// Anything else (an unknown option, a stray argument, a scale outside
-// 0.25–8, --back or --scale without --screenshot) is a usage error: a
-// message on stderr and exit status 2.
+// Anything else (an unknown option, a stray argument, a scale outside the
+// bounds in CommandLine.cpp, --back or --scale without --screenshot) is a
+// usage error: a message on stderr and exit status 2.
 class CommandLine {
 public:
     enum class Action { openWindow, printHelp, printVersion, screenshot, manualSections, usageError };

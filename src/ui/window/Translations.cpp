@@ -6,7 +6,7 @@
 
 namespace vexor {
 
-Translations::Translations(QCoreApplication& application, const QLocale& locale) : app_(application) {
+Translations::Translations(QCoreApplication& /*application*/, const QLocale& locale) {
     if (qt_.load(locale, QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_);
     if (application_.load(locale, QStringLiteral("vexor"), QStringLiteral("_"), QStringLiteral(":/i18n")))

@@ -16,6 +16,7 @@ namespace vexor {
 // catalogue stays English. The calculator's own texts are not translated.
 class Translations {
 public:
+    // Needs the application object: translators are installed on it.
     explicit Translations(QCoreApplication& application, const QLocale& locale = QLocale());
     ~Translations();
     Translations(const Translations&) = delete;
@@ -26,7 +27,6 @@ public:
     QString applicationCatalogue() const { return application_.filePath(); }
 
 private:
-    QCoreApplication& app_;
     QTranslator qt_;
     QTranslator application_;
 };

@@ -1,4 +1,4 @@
-#include "model/ManualScheduler.h"
+#include "model/testing/ManualScheduler.h"
 
 #include <algorithm>
 
