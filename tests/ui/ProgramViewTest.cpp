@@ -105,6 +105,8 @@ TEST_F(ProgramView, CtrlPShowsAndHidesItAndTheSettingsRememberIt) {
     EXPECT_FALSE(panel.isVisible());
     EXPECT_FALSE(ProgramPanel::wasShown(settingsPath()));
     QTest::keyClick(view.get(), Qt::Key_P, Qt::ControlModifier);
+    panel.close(); // as quitting closes every window
+    EXPECT_TRUE(ProgramPanel::wasShown(settingsPath()));
     relaunch();
     showFace();
     QCoreApplication::processEvents(); // the view comes back after the face

@@ -230,7 +230,10 @@ void ProgramPanel::clicked(const QModelIndex& index) {
 
 void ProgramPanel::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (closed_) closed_();
+    // Only the user's own close (the window system's, spontaneous) hides the
+    // view for good; quitting closes every window too, and the view is to
+    // come back at the next start.
+    if (event->spontaneous() && closed_) closed_();
 }
 
 bool ProgramPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -58,7 +58,7 @@ public:
     QString message() const;
     int refreshCount() const { return refreshes_; }
 
-    // Called when the user closes the window.
+    // Called when the user closes the window (not when quitting closes it).
     void setClosed(std::function<void()> closed) { closed_ = std::move(closed); }
 
     // Whether the panel was shown when the application last ended.
