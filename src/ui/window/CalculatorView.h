@@ -64,7 +64,8 @@ struct ShellActions {
 //   (present only when an update feed is configured), "Hide Vexor",
 //   "Key Click" and "Type Every Key" (the settings, toggled), "Quit Vexor"
 //   (Ctrl+Q shown); "Keyboard…" (KeyboardCard.h) follows the user guide's
-//   entry.
+//   entry; "Show Program" (Ctrl+P, ProgramViewAction.h) the full-speed
+//   switch, and the observer passes the model's changes on to it.
 class CalculatorView : public QWidget {
 public:
     CalculatorView(CalculatorModel& model, KeySound& sound, AppSettings& settings, ShellActions actions,
