@@ -179,6 +179,16 @@ public:
     void setFullSpeed(bool on) noexcept { fullSpeed_ = on; }
     bool fullSpeed() const noexcept { return fullSpeed_; }
 
+    // Where a running program is to stop (a debugger's breakpoints): asked
+    // with the number of the line a run is about to execute, before each
+    // step but the first of a run, so that R/S on a marked line goes on from
+    // it. A true answer stops the program before that line exactly as a key
+    // pressed there would: the line stays the current one, the number being
+    // keyed is ended, and SST or R/S go on from it. Nothing set (the
+    // default) costs the run nothing. The predicate must not touch the model.
+    using StopBefore = std::function<bool(int line)>;
+    void setStopBefore(StopBefore stopBefore) { stopBefore_ = std::move(stopBefore); }
+
     // Puts another calculator in the place of the live one (an opened
     // calculator file, an imported program: `command` names the step in the
     // history, and undo brings back the calculator as it was just before):
@@ -232,6 +242,9 @@ private:
     void repeatStroke();
     void runSlice();
     void runSliceSteps();
+    // The slice's steps when a stop predicate is set.
+    void runSliceStepsWatched();
+    bool stopsBeforeNextLine();
     // How long the run task sleeps before its next slice.
     Duration untilNextSlice();
     void resumeAfterPause();
@@ -247,6 +260,8 @@ private:
     StoreFunction store_;
     std::function<void()> observer_;
     std::function<void()> beep_;
+    StopBefore stopBefore_;
+    bool runJustStarted_ = false; // the next step is the run's first
     Task releaseTask_;
     Task repeatTask_;
     Task runTask_;

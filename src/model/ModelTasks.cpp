@@ -88,6 +88,7 @@ void CalculatorModel::updateRunTask() {
     runningShown_ = true;
     runStart_ = scheduler_->now();
     sliceDue_ = runStart_;
+    runJustStarted_ = true;
     start(runTask_);
     sleep(&CalculatorModel::runTask_, Duration::zero(), &CalculatorModel::runSlice);
 }
@@ -133,6 +134,10 @@ CalculatorModel::Duration CalculatorModel::untilNextSlice() {
 }
 
 void CalculatorModel::runSliceSteps() {
+    if (stopBefore_) {
+        runSliceStepsWatched();
+        return;
+    }
     // A step that stops the program or starts a PSE leaves the rest of the
     // slice idle.
     const auto goesOn = [this] { return calculator_.running && !calculator_.pausing; };
@@ -148,6 +153,37 @@ void CalculatorModel::runSliceSteps() {
     do {
         for (int round = 0; round < kFullSpeedCheckSteps && goesOn(); ++round) step(calculator_);
     } while (goesOn() && scheduler_->now() < deadline);
+}
+
+bool CalculatorModel::stopsBeforeNextLine() {
+    if (runJustStarted_) {
+        runJustStarted_ = false;
+        return false;
+    }
+    // The line the step would execute (line 000 runs from line 1); past the
+    // last line a step only returns, and there is no line to stop before.
+    const int line = std::max(calculator_.pc, 1);
+    if (line > static_cast<int>(calculator_.program.size()) || !stopBefore_(line)) return false;
+    // What a key does to a running program (press): it stops, ending the
+    // number it was keying in.
+    calculator_.pc = line;
+    calculator_.running = false;
+    calculator_.entering = false;
+    return true;
+}
+
+void CalculatorModel::runSliceStepsWatched() {
+    // The same slices as runSliceSteps, each step asked about first.
+    const auto goesOn = [this] { return calculator_.running && !calculator_.pausing && !stopsBeforeNextLine(); };
+    if (!fullSpeed_) {
+        for (int round = 0; round < kSliceSteps && goesOn(); ++round) step(calculator_);
+        return;
+    }
+    const Duration deadline = scheduler_->now() + kFullSpeedSlice;
+    bool on = true;
+    do {
+        for (int round = 0; round < kFullSpeedCheckSteps && (on = goesOn()); ++round) step(calculator_);
+    } while (on && calculator_.running && !calculator_.pausing && scheduler_->now() < deadline);
 }
 
 void CalculatorModel::resumeAfterPause() {

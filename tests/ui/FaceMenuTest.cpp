@@ -49,6 +49,7 @@ TEST_F(FaceMenu, ItemsInOrder) {
                                QStringLiteral("Save Calculator As…"),
                                QStringLiteral("—"),
                                QStringLiteral("Run Programs at Full Speed"),
+                               QStringLiteral("Show Program"),
                                QStringLiteral("Key Click"),
                                QStringLiteral("Type Every Key"),
                                QStringLiteral("Show Registers"),

@@ -15,6 +15,7 @@
 #include "ui/menus/KeyboardCard.h"
 #include "ui/menus/ProgramFilesMenu.h"
 #include "ui/panels/registers/RegistersMenu.h"
+#include "ui/panels/program/ProgramViewAction.h"
 #include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
 
@@ -85,6 +86,7 @@ CalculatorView::CalculatorView(CalculatorModel& model, KeySound& sound, AppSetti
         shownLcd_ = lcd;
         announceDisplayChange(*this);
         registers_->modelChanged();
+        if (programView_ != nullptr) programView_->modelChanged();
     });
 }
 
@@ -137,6 +139,7 @@ void CalculatorView::buildMenu() {
     const qsizetype firstFileEntry = menu_->actions().size();
     new ProgramFilesMenu(*menu_, model_, settings_, this);
     filesAction_ = menu_->actions().at(firstFileEntry);
+    programView_ = new program::ProgramViewAction(*this, *menu_, model_, settings_.fileName());
     keyClickAction_ = menu_->addAction(QStringLiteral("Key Click"));
     keyClickAction_->setCheckable(true);
     keyClickAction_->setChecked(settings_.keyClick());

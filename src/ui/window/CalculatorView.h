@@ -22,6 +22,9 @@ namespace vexor {
 
 class AppSettings;
 class HistoryMenu;
+namespace program {
+class ProgramViewAction;
+}
 class KeySound;
 class RegistersMenu;
 
@@ -62,7 +65,9 @@ struct ShellActions {
 //   (present only when an update feed is configured), "Hide Vexor",
 //   "Key Click" and "Type Every Key" (the settings, toggled), "Show Registers"
 //   (RegistersMenu.h), "Quit Vexor" (Ctrl+Q shown); "Keyboard…"
-//   (KeyboardCard.h) follows the user guide's entry.
+//   (KeyboardCard.h) follows the user guide's entry; "Show Program" (Ctrl+P,
+//   ProgramViewAction.h) the full-speed switch, and the observer passes the
+//   model's changes on to both windows.
 class CalculatorView : public QWidget {
 public:
     CalculatorView(CalculatorModel& model, KeySound& sound, AppSettings& settings, ShellActions actions,
@@ -89,6 +94,7 @@ public:
     void showSideAtRest(bool back);
     // The context menu (built once; its actions are live).
     QMenu* contextMenu() const { return menu_; }
+    program::ProgramViewAction* programView() const { return programView_; }
     QAction* keyClickAction() const { return keyClickAction_; }
     QAction* typeEveryKeyAction() const { return typeEveryKeyAction_; }
     // The computer keys read now: the short map, or every key.
@@ -139,6 +145,7 @@ private:
     QAction* filesAction_ = nullptr; // the first file entry: Copy and Paste go before it
     HistoryMenu* history_ = nullptr;
     RegistersMenu* registers_ = nullptr;
+    program::ProgramViewAction* programView_ = nullptr;
     QVariantAnimation* turn_ = nullptr;
     QLabel* note_ = nullptr;
     QTimer* noteTimer_ = nullptr;
