@@ -1,7 +1,7 @@
 // The display as a screen reader says it, and every key's words.
 #include "ui/accessibility/DisplayReading.h"
-#include "ui/display/DisplayText.h"
 #include "ui/accessibility/KeyWords.h"
+#include "ui/display/DisplayText.h"
 
 #include <gtest/gtest.h>
 

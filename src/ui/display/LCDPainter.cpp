@@ -1,7 +1,7 @@
 #include "ui/display/LCDPainter.h"
 
-#include "ui/drawing/Fonts.h"
 #include "ui/display/LCDGeometry.h"
+#include "ui/drawing/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,13 +1,13 @@
 #include "ui/face/FacePainter.h"
 
-#include "ui/drawing/AttributedText.h"
-#include "ui/face/FaceStyle.h"
-#include "ui/drawing/Fonts.h"
-#include "ui/legends/Keyboard.h"
 #include "ui/display/LCDPainter.h"
+#include "ui/drawing/AttributedText.h"
+#include "ui/drawing/Fonts.h"
+#include "ui/drawing/Shapes.h"
+#include "ui/face/FaceStyle.h"
+#include "ui/legends/Keyboard.h"
 #include "ui/legends/LegendMarkup.h"
 #include "ui/legends/LegendText.h"
-#include "ui/drawing/Shapes.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>

@@ -12,10 +12,10 @@
 //       keyboard.png with all of them on the key grid.
 
 #include "ui/display/DisplayText.h"
-#include "ui/legends/Keyboard.h"
 #include "ui/display/LCDPainter.h"
-#include "ui/legends/LegendText.h"
 #include "ui/face/Rendering.h"
+#include "ui/legends/Keyboard.h"
+#include "ui/legends/LegendText.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -14,8 +14,8 @@
 #include "ui/menus/HistoryMenu.h"
 #include "ui/menus/KeyboardCard.h"
 #include "ui/menus/ProgramFilesMenu.h"
-#include "ui/panels/registers/RegistersMenu.h"
 #include "ui/panels/program/ProgramViewAction.h"
+#include "ui/panels/registers/RegistersMenu.h"
 #include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
 
