@@ -4,6 +4,7 @@
 #include "engine/History.h"
 #include "engine/Key.h"
 #include "engine/LCD.h"
+#include "engine/Tape.h"
 #include "model/Scheduler.h"
 
 #include <chrono>
@@ -171,6 +172,17 @@ public:
 
     const Calculator& calculator() const noexcept { return calculator_; }
 
+    // The tape: a line for every completed operation (keystrokes as the
+    // history groups them, a program run when it stops, paste, undo, redo,
+    // replacements). Views observe it through Tape::setObserver.
+    Tape& tape() noexcept { return tape_; }
+    const Tape& tape() const noexcept { return tape_; }
+    // Makes the calculator what it was just after tape line `index`, as one
+    // step of the history ("Go Back Here") and a line of the tape; what was
+    // in progress ends and a running program stops first. False, with
+    // nothing changed, when the tape cannot give that moment.
+    bool goBackTo(std::size_t index);
+
     // Full speed (off unless turned on): a running program's slices last
     // kFullSpeedSlice instead of kSliceSteps steps, with kFullSpeedPause
     // between them. The indicator still flashes, PSE still pauses, and any
@@ -261,6 +273,10 @@ private:
     HeldComputerKeys heldComputerKeys_;
     History history_;
     KeystrokeRecorder recorder_{history_}; // which key events make one step
+    Tape tape_;
+    std::uint64_t runSteps_ = 0; // steps of the run the tape waits for
+    bool runCut_ = false;        // a key stopped that run
+    void tapeRunEnd();
 };
 
 } // namespace vexor

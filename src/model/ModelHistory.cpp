@@ -35,6 +35,8 @@ bool CalculatorModel::stopForHistory() {
     calculator_.heldAction.reset();
     calculator_.pausing = false;
     calculator_.running = false;
+    runCut_ = true;
+    tapeRunEnd();
     save();
     updateRunTask();
     refreshBlinkTask();
@@ -45,7 +47,9 @@ bool CalculatorModel::stopForHistory() {
 bool CalculatorModel::undo() {
     if (stopForHistory()) return false;
     settleKeystroke();
+    const std::optional<Step> step = history_.undoCount() ? std::optional<Step>(history_.undoStep()) : std::nullopt;
     if (!history_.undo(calculator_)) return false;
+    tape_.command("Undo " + stepText(*step), calculator_);
     settleAfterRestore();
     return true;
 }
@@ -54,7 +58,9 @@ bool CalculatorModel::redo() {
     if (stopForHistory()) return false;
     // A keystroke in progress is a new keystroke: nothing is left to redo.
     if (recorder_.inProgress()) return false;
+    const std::optional<Step> step = history_.redoCount() ? std::optional<Step>(history_.redoStep()) : std::nullopt;
     if (!history_.redo(calculator_)) return false;
+    tape_.command("Redo " + stepText(*step), calculator_);
     settleAfterRestore();
     return true;
 }
@@ -77,6 +83,33 @@ std::optional<Step> CalculatorModel::undoStep() const {
 std::optional<Step> CalculatorModel::redoStep() const {
     if (recorder_.inProgress() || history_.redoCount() == 0) return std::nullopt;
     return history_.redoStep();
+}
+
+} // namespace vexor
+
+namespace vexor {
+
+void CalculatorModel::tapeRunEnd() {
+    // Only once the program has stopped, a PSE pause being part of the run.
+    if (programRuns() && !runCut_) return;
+    if (calculator_.running) return;
+    tape_.runEnded(calculator_, runSteps_, !runCut_);
+    runSteps_ = 0;
+    runCut_ = false;
+}
+
+bool CalculatorModel::goBackTo(std::size_t index) {
+    if (index >= tape_.size()) return false;
+    std::optional<Calculator> moment = tape_.stateAfter(index);
+    if (!moment) return false;
+    stopForHistory();
+    cancel(runTask_);
+    settleKeystroke();
+    std::swap(calculator_, *moment);
+    recorder_.command(*moment, Command::goBack); // the calculator as it was just before
+    tape_.command(stepText(Step(Command::goBack)), calculator_);
+    settleAfterRestore();
+    return true;
 }
 
 } // namespace vexor
