@@ -48,6 +48,7 @@ TEST_F(FaceMenu, ItemsInOrder) {
                                QStringLiteral("Save Calculator As…"),
                                QStringLiteral("—"),
                                QStringLiteral("Run Programs at Full Speed"),
+                               QStringLiteral("Show Tape"),
                                QStringLiteral("Key Click"),
                                QStringLiteral("—"),
                                QStringLiteral("Quit Vexor")};

@@ -6,11 +6,12 @@
 #include "ui/face/FacePainter.h"
 #include "ui/face/FaceStyle.h"
 #include "ui/input/ComputerKeys.h"
-#include "ui/menus/HelpMenu.h"
 #include "ui/legends/Keyboard.h"
 #include "ui/menus/ClipboardActions.h"
+#include "ui/menus/HelpMenu.h"
 #include "ui/menus/HistoryMenu.h"
 #include "ui/menus/ProgramFilesMenu.h"
+#include "ui/panels/tape/TapeMenu.h"
 #include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
 
@@ -123,6 +124,7 @@ void CalculatorView::buildMenu() {
     new ProgramFilesMenu(*menu_, model_, settings_, this);
     filesAction_ = menu_->actions().at(firstFileEntry);
     keyClickAction_ = menu_->addAction(QStringLiteral("Key Click"));
+    new TapeMenu(*menu_, keyClickAction_, *this, model_, settings_);
     keyClickAction_->setCheckable(true);
     keyClickAction_->setChecked(settings_.keyClick());
     QObject::connect(keyClickAction_, &QAction::toggled, this, [this](bool on) { settings_.setKeyClick(on); });
