@@ -117,6 +117,8 @@ void Tape::keystroke(const Keystroke& keystroke, const Calculator& after, bool r
     for (const Key key : keys) {
         if (key == Key::on) replayable = false;
     }
+    if (number_.empty()) programModeBefore_ = programModeNow_;
+    programModeNow_ = after.programMode;
     if (keys.size() == 1 && isEntryKey(keys[0]) && after.entering && !after.programMode && !after.running) {
         extendNumber(number_, keys[0]);
         numberKeys_.push_back(keys[0]);
@@ -135,6 +137,7 @@ void Tape::keystroke(const Keystroke& keystroke, const Calculator& after, bool r
     if (!after.error) line.fullX = textOfX(after).value_or(std::string());
     line.time = now();
     line.programSteps = programSteps;
+    line.programMode = programModeBefore_;
     if (programSteps > kReplayStepLimit) replayable = false;
     std::vector<Key> replayKeys = std::move(numberKeys_);
     replayKeys.insert(replayKeys.end(), keys.begin(), keys.end());
@@ -155,6 +158,8 @@ void Tape::runEnded(const Calculator& after, std::uint64_t steps, bool own) {
     if (!after.error) line.fullX = textOfX(after).value_or(std::string());
     line.time = now();
     line.programSteps = steps;
+    line.programMode = programModeBefore_;
+    programModeNow_ = after.programMode;
     std::vector<Key> replayKeys = std::move(numberKeys_);
     const auto keys = keystroke.sequence();
     replayKeys.insert(replayKeys.end(), keys.begin(), keys.end());
@@ -169,6 +174,7 @@ void Tape::command(std::string_view name, const Calculator& after) {
     number_.clear();
     numberKeys_.clear();
     running_.reset();
+    programModeNow_ = after.programMode;
     TapeLine line;
     line.instruction = std::string(name);
     line.x = displayedX(after);
@@ -201,9 +207,8 @@ void Tape::append(TapeLine line, std::vector<Key> keys, const Calculator& after,
     if (needsCopy || !base || ++sinceCopy_ >= kSnapshotEvery) {
         entry.copy = std::make_unique<const Calculator>(after);
         sinceCopy_ = 0;
-    } else {
-        entry.keys = std::move(keys);
     }
+    entry.keys = std::move(keys);
     lines_.push_back(std::move(entry));
     const std::uint64_t droppedBefore = dropped_;
     dropOldest();

@@ -28,6 +28,7 @@ struct TapeLine {
     std::string fullX;              // X with all its digits for other programs; empty for a matrix or an error
     std::int64_t time = 0;          // milliseconds since 1970 (UTC)
     std::uint64_t programSteps = 0; // steps of the program the instruction ran
+    bool programMode = false;       // keyed while the calculator showed program memory
 };
 
 // "R/S (12 steps)" for a line that ran a program, the instruction otherwise;
@@ -115,13 +116,17 @@ public:
     // replay did not give back the X the line shows).
     std::optional<Calculator> stateAfter(std::size_t index) const;
 
+    // The keys of line `index` as they were keyed (the number keyed, then
+    // the instruction); none for a marker or a step that was no keystroke.
+    const std::vector<Key>& keysOf(std::size_t index) const { return lines_[first_ + index].keys; }
+
     // Memory the tape holds, near enough: lines, keys and copies.
     std::size_t approximateBytes() const;
 
 private:
     struct Entry {
         TapeLine line;
-        std::vector<Key> keys;                  // replayed from the state before, when there is no copy
+        std::vector<Key> keys;                  // as keyed; replayed from the state before when there is no copy
         std::unique_ptr<const Calculator> copy; // the whole state after this line
         bool hasState = true;                   // false for a marker
     };
@@ -141,6 +146,8 @@ private:
     std::vector<Key> numberKeys_;
     std::optional<Keystroke> running_;
     bool runningReplayable_ = true;
+    bool programModeNow_ = false;    // the mode the last keystroke left (the next one's mode as keyed)
+    bool programModeBefore_ = false; // the mode the line being written began in
     std::function<void(const Change&)> observer_;
     std::function<std::int64_t()> clock_;
 };

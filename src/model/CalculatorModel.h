@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexor {
 
@@ -182,6 +183,21 @@ public:
     // in progress ends and a running program stops first. False, with
     // nothing changed, when the tape cannot give that moment.
     bool goBackTo(std::size_t index);
+
+    // Make Program: the instructions of tape lines `rows` (in that order;
+    // markers skipped) keyed in program mode after the current program
+    // line, as one step of the history, the calculator staying in the mode
+    // it was in. A line that is no instruction a program can hold (keyed in
+    // program mode, a paste or undo, an ON combination, a key that leaves
+    // program mode or stores nothing) is named in `refused`, and then
+    // nothing changes; `notNow` while a program runs, an error is shown, a
+    // prefix or a number is half keyed, or the calculator is off.
+    struct MadeProgram {
+        bool done = false;
+        bool notNow = false;
+        std::vector<std::string> refused; // the refused lines as the tape shows them
+    };
+    MadeProgram makeProgram(const std::vector<std::size_t>& rows);
 
     // Full speed (off unless turned on): a running program's slices last
     // kFullSpeedSlice instead of kSliceSteps steps, with kFullSpeedPause

@@ -86,30 +86,3 @@ std::optional<Step> CalculatorModel::redoStep() const {
 }
 
 } // namespace vexor
-
-namespace vexor {
-
-void CalculatorModel::tapeRunEnd() {
-    // Only once the program has stopped, a PSE pause being part of the run.
-    if (programRuns() && !runCut_) return;
-    if (calculator_.running) return;
-    tape_.runEnded(calculator_, runSteps_, !runCut_);
-    runSteps_ = 0;
-    runCut_ = false;
-}
-
-bool CalculatorModel::goBackTo(std::size_t index) {
-    if (index >= tape_.size()) return false;
-    std::optional<Calculator> moment = tape_.stateAfter(index);
-    if (!moment) return false;
-    stopForHistory();
-    cancel(runTask_);
-    settleKeystroke();
-    std::swap(calculator_, *moment);
-    recorder_.command(*moment, Command::goBack); // the calculator as it was just before
-    tape_.command(stepText(Step(Command::goBack)), calculator_);
-    settleAfterRestore();
-    return true;
-}
-
-} // namespace vexor

@@ -7,6 +7,7 @@
 #include "cli/Cli.h"
 #include "model/CalculatorModel.h"
 #include "model/ManualScheduler.h"
+#include "persistence/ProgramListing.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,60 @@ TEST(TapeFile, TheRunnerWritesTheSameLinesToAFile) {
     EXPECT_EQ(text, "2 ENTER\t2.0000\n3 +\t5.0000\nSIN\t0.0872\n");
     EXPECT_EQ(out.str(), " 0.0872     \n\n");
     std::filesystem::remove_all(folder);
+}
+
+// The program Make Program writes from lines, and the one keyed by hand.
+std::vector<Calculator::Instruction> keyedProgram(std::string_view names) {
+    test::ModelRig rig;
+    rig.program(names);
+    return rig.calculator().program;
+}
+
+TEST(TapeMakeProgram, TheChosenLinesBecomeTheProgramKeyedByHand) {
+    test::ModelRig rig;
+    perform(rig, "d2 enter d1 d2 dot d5 chs multiply sin shiftF d7 d2 sto add d1 shiftG sqrt");
+    const std::size_t lines = rig.model().tape().size();
+    rig.model().tape().marker("a worked example");
+    std::vector<std::size_t> rows(lines + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
+    const CalculatorModel::MadeProgram made = rig.model().makeProgram(rows);
+    ASSERT_TRUE(made.done);
+    EXPECT_TRUE(made.refused.empty());
+    const auto expected = keyedProgram("d2 enter d1 d2 dot d5 chs multiply sin shiftF d7 d2 sto add d1 shiftG sqrt");
+    EXPECT_EQ(rig.calculator().program, expected);
+    EXPECT_FALSE(rig.calculator().programMode);
+    EXPECT_EQ(rig.model().tape().line(rig.model().tape().size() - 1).instruction, "Make Program");
+    // The listing format carries it unchanged.
+    EXPECT_EQ(readListing(writeListing(rig.calculator().program)), expected);
+    // One step of the history takes it all back.
+    ASSERT_TRUE(rig.model().undoStep());
+    EXPECT_EQ(rig.model().undoStep()->command, Command::makeProgram);
+    ASSERT_TRUE(rig.model().undo());
+    EXPECT_TRUE(rig.calculator().program.empty());
+}
+
+TEST(TapeMakeProgram, InsertsAfterTheCurrentProgramLine) {
+    test::ModelRig rig;
+    rig.program("shiftF sst sqrt shiftG gsb");
+    perform(rig, "gto sqrt d3 multiply");
+    const std::size_t last = rig.model().tape().size() - 1;
+    ASSERT_TRUE(rig.model().makeProgram({last}).done);
+    EXPECT_EQ(rig.calculator().program, keyedProgram("shiftF sst sqrt d3 multiply shiftG gsb"));
+}
+
+TEST(TapeMakeProgram, LinesNoProgramCanHoldAreNamedAndNothingChanges) {
+    test::ModelRig rig;
+    perform(rig, "d2 enter d3 add undo shiftG rs shiftG rs shiftG rcl d4 sqrt");
+    ASSERT_FALSE(rig.model().paste("7"));
+    const Calculator before = rig.calculator();
+    const std::size_t lineCount = rig.model().tape().size();
+    std::vector<std::size_t> rows(lineCount);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
+    const CalculatorModel::MadeProgram made = rig.model().makeProgram(rows);
+    EXPECT_FALSE(made.done);
+    EXPECT_EQ(made.refused, (std::vector<std::string>{"Undo +", "g P/R", "g P/R", "g MEM", "Paste"}));
+    EXPECT_TRUE(rig.calculator() == before);
+    EXPECT_EQ(rig.model().tape().size(), lineCount);
 }
 
 TEST(TapePrivate, NothingIsRecordedUntilItIsTurnedOff) {

@@ -100,6 +100,15 @@ TEST_F(TapePanel, LinesMomentsGoingBackAndEnteringX) {
     EXPECT_EQ(textOfX(model->calculator()), "5");
     EXPECT_EQ(numberText(std::get<valuecase::Number>(model->calculator().y).value), "20");
     EXPECT_EQ(rows(*window).last(), QStringLiteral("Paste   5.0000"));
+    // Make Program from the first three lines; the paste cannot be one.
+    list->selectionModel()->clearSelection();
+    for (int r : {0, 1, 2}) list->selectionModel()->select(list->model()->index(r, 0), QItemSelectionModel::Select);
+    EXPECT_TRUE(window->makeProgram().isEmpty());
+    EXPECT_EQ(model->calculator().program.size(), 6U);
+    list->selectionModel()->select(list->model()->index(rows(*window).size() - 2, 0), QItemSelectionModel::Select);
+    EXPECT_EQ(window->makeProgram(),
+              QStringLiteral("These lines cannot be program lines: Paste. Nothing was changed."));
+    EXPECT_EQ(model->calculator().program.size(), 6U);
 }
 
 TEST_F(TapePanel, FindCopyExportMarkersClearAndPrivate) {

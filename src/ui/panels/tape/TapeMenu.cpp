@@ -43,10 +43,7 @@ void TapeMenu::setShown(bool shown) {
         window_->installEventFilter(this);
     }
     if (window_) window_->setVisible(shown);
-    if (shown) {
-        window_->raise();
-        window_->activateWindow();
-    }
+    if (shown) window_->raise();
     action_->setChecked(shown);
     settings_->setValue(kShown, shown);
     settings_->sync();

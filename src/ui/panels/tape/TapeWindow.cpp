@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
@@ -89,11 +90,12 @@ TapeWindow::TapeWindow(CalculatorModel& model, QWidget* parent)
     auto* goBack = new QPushButton(QStringLiteral("Go Back Here"), this);
     auto* marker = new QPushButton(QStringLiteral("Add Marker…"), this);
     auto* copy = new QPushButton(QStringLiteral("Copy"), this);
+    auto* program = new QPushButton(QStringLiteral("Make Program…"), this);
     auto* exportButton = new QPushButton(QStringLiteral("Export…"), this);
     auto* clearButton = new QPushButton(QStringLiteral("Clear"), this);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {goBack, marker, copy, exportButton, clearButton, private_}) buttons->addWidget(b);
+    for (QPushButton* b : {goBack, program, marker, copy, exportButton, clearButton, private_}) buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(find_);
     layout->addWidget(list_, 1);
@@ -121,6 +123,10 @@ TapeWindow::TapeWindow(CalculatorModel& model, QWidget* parent)
         if (ok && !t.trimmed().isEmpty()) addMarker(t.trimmed());
     });
     QObject::connect(copy, &QPushButton::clicked, this, &TapeWindow::copySelection);
+    QObject::connect(program, &QPushButton::clicked, this, [this] {
+        const QString refusal = makeProgram();
+        if (!refusal.isEmpty()) QMessageBox::information(this, QStringLiteral("Make Program"), refusal);
+    });
     QObject::connect(exportButton, &QPushButton::clicked, this, [this] {
         QString filter;
         const QString path =
@@ -135,6 +141,11 @@ TapeWindow::TapeWindow(CalculatorModel& model, QWidget* parent)
     QObject::connect(lines_, &QAbstractItemModel::rowsInserted, this, &TapeWindow::lineAdded);
     private_->setChecked(model_.tape().isPrivate());
     resize(420, 480);
+    if (lines_->rowCount() > 0) {
+        following_ = true;
+        list_->setCurrentIndex(lines_->index(lines_->rowCount() - 1));
+        following_ = false;
+    }
     list_->scrollToBottom();
 }
 
@@ -187,6 +198,24 @@ void TapeWindow::enterX(const QModelIndex& index) {
     if (model_.paste(x.toStdString())) {
         say(QStringLiteral("The calculator cannot take a number now; nothing was entered."));
     }
+}
+
+QString TapeWindow::makeProgram() {
+    const std::vector<std::size_t> rows = selectedRows();
+    if (rows.empty()) return QStringLiteral("Choose the lines to make into a program first.");
+    const CalculatorModel::MadeProgram made = model_.makeProgram(rows);
+    if (made.done) {
+        say(QStringLiteral("The lines were put into program memory after the current line."));
+        return {};
+    }
+    if (made.notNow) {
+        return QStringLiteral("The calculator cannot take program lines now (a program runs, an error or a half-keyed "
+                              "instruction is shown); nothing was changed.");
+    }
+    QStringList names;
+    for (const std::string& name : made.refused) names << text(name);
+    return QStringLiteral("These lines cannot be program lines: %1. Nothing was changed.")
+        .arg(names.join(QStringLiteral("; ")));
 }
 
 void TapeWindow::copySelection() {

@@ -17,7 +17,7 @@ class TapeListModel;
 // The tape in a window of its own (never placed by the application): the
 // lines in a list a screen reader moves through, the stack at the moment of
 // the line chosen (X, Y, Z, T, LAST X), and the commands Go Back Here,
-// Add Marker…, Copy (Ctrl+C), Find (Ctrl+F), Export… (text or CSV), Clear
+// Make Program…, Add Marker…, Copy (Ctrl+C), Find (Ctrl+F), Export… (text or CSV), Clear
 // and Private. Double-click or Enter enters the line's X into the
 // calculator as if pasted.
 class TapeWindow : public QWidget {
@@ -31,6 +31,9 @@ public:
     void goBackHere();
     void enterX(const QModelIndex& index);
     void copySelection();
+    // Make Program… from the chosen lines; the message for the user when
+    // nothing was changed, empty when the program was made.
+    QString makeProgram();
     void addMarker(const QString& text);
     // Selects the next line after the current one (or from it, when
     // `fromCurrent`: the search text grew) whose text holds `text` (any
