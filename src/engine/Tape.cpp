@@ -205,7 +205,7 @@ void Tape::append(TapeLine line, std::vector<Key> keys, const Calculator& after,
     bool base = false;
     for (auto it = lines_.rbegin(); it != lines_.rend() && !base; ++it) base = it->hasState;
     if (needsCopy || !base || ++sinceCopy_ >= kSnapshotEvery) {
-        entry.copy = std::make_unique<const Calculator>(after);
+        entry.copy = std::make_shared<const Calculator>(after);
         sinceCopy_ = 0;
     }
     entry.keys = std::move(keys);
@@ -281,6 +281,43 @@ std::optional<Calculator> Tape::stateAfter(std::size_t index) const {
     return c;
 }
 
+Tape::Saved Tape::saved() const {
+    Saved kept;
+    kept.first = first_;
+    kept.records.reserve(lines_.size());
+    for (const Entry& entry : lines_) kept.records.push_back({entry.line, entry.keys, entry.copy, entry.hasState});
+    return kept;
+}
+
+bool Tape::restore(Saved kept) {
+    if (kept.first > kept.records.size() || (kept.first == kept.records.size() && kept.first > 0)) return false;
+    bool base = false;
+    for (const Record& record : kept.records) {
+        base = base || record.copy != nullptr;
+        if (record.hasState && !base) return false;
+    }
+    lines_.clear();
+    for (Record& record : kept.records) {
+        Entry entry;
+        entry.line = std::move(record.line);
+        entry.keys = std::move(record.keys);
+        entry.copy = std::move(record.copy);
+        entry.hasState = record.hasState;
+        lines_.push_back(std::move(entry));
+    }
+    first_ = kept.first;
+    // The next line replays from the last one kept, unless that is far from its copy.
+    sinceCopy_ = kSnapshotEvery;
+    number_.clear();
+    numberKeys_.clear();
+    running_.reset();
+    dropOldest();
+    Change change;
+    change.reset = true;
+    notify(change);
+    return true;
+}
+
 std::size_t Tape::approximateBytes() const {
     std::size_t bytes = sizeof(*this);
     for (const Entry& entry : lines_) {
@@ -297,6 +334,7 @@ std::size_t Tape::approximateBytes() const {
 }
 
 void Tape::notify(const Change& change) {
+    ++revision_;
     if (observer_) observer_(change);
 }
 

@@ -106,6 +106,8 @@ public:
     void clear();
 
     std::size_t size() const noexcept { return lines_.size() - first_; }
+    // Grows with every change of the tape (for keeping it on disk).
+    std::uint64_t revision() const noexcept { return revision_; }
     const TapeLine& line(std::size_t index) const { return lines_[first_ + index].line; }
     // Absolute number of the line at `index`: grows by one with every line
     // ever recorded, unchanged when older lines go.
@@ -120,6 +122,26 @@ public:
     // the instruction); none for a marker or a step that was no keystroke.
     const std::vector<Key>& keysOf(std::size_t index) const { return lines_[first_ + index].keys; }
 
+    // The tape as it is kept on disk: every entry (also those before the
+    // first line that it still replays from) and where the tape begins.
+    // Copies are shared, not duplicated.
+    struct Record {
+        TapeLine line;
+        std::vector<Key> keys;
+        std::shared_ptr<const Calculator> copy;
+        bool hasState = true;
+    };
+    struct Saved {
+        std::vector<Record> records;
+        std::size_t first = 0;
+    };
+    Saved saved() const;
+    // Puts a kept tape in place of this one (the oldest lines beyond the
+    // bound going). False, the tape unchanged, when the records cannot
+    // stand: `first` outside them, or a line with a state but no copy at or
+    // before it to replay from.
+    bool restore(Saved saved);
+
     // Memory the tape holds, near enough: lines, keys and copies.
     std::size_t approximateBytes() const;
 
@@ -127,7 +149,7 @@ private:
     struct Entry {
         TapeLine line;
         std::vector<Key> keys;                  // as keyed; replayed from the state before when there is no copy
-        std::unique_ptr<const Calculator> copy; // the whole state after this line
+        std::shared_ptr<const Calculator> copy; // the whole state after this line
         bool hasState = true;                   // false for a marker
     };
 
@@ -139,6 +161,7 @@ private:
     std::deque<Entry> lines_; // from first_ on are the tape; before it, replay material only
     std::size_t first_ = 0;
     std::uint64_t dropped_ = 0;
+    std::uint64_t revision_ = 0;
     std::size_t sinceCopy_ = 0;
     bool private_ = false;
     // The number being keyed, its keys, and a keystroke whose run goes on.

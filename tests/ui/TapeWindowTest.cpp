@@ -7,11 +7,13 @@
 #include "engine/NumberText.h"
 #include "ui/panels/tape/TapeExport.h"
 #include "ui/panels/tape/TapeMenu.h"
+#include "ui/panels/tape/TapeStore.h"
 #include "ui/panels/tape/TapeWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
@@ -153,6 +156,53 @@ TEST_F(TapePanel, FindCopyExportMarkersClearAndPrivate) {
     EXPECT_TRUE(rows(*window).isEmpty());
     type(QStringLiteral("1+"));
     EXPECT_EQ(rows(*window), QStringList{QStringLiteral("1 +   36.0000")});
+}
+
+// A tape of the keys `names` on a calculator of its own, kept in `folder`.
+std::vector<std::string> keptLines(const QString& folder, const std::vector<Key>& keys, QString* notice = nullptr) {
+    CalculatorModel model(std::make_shared<ManualScheduler>(), std::nullopt, {});
+    TapeStore store(folder, model.tape());
+    if (notice) *notice = store.notice();
+    for (const Key key : keys) model.tap(key);
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < model.tape().size(); ++i) lines.push_back(tapeText(model.tape().line(i)));
+    return lines;
+}
+
+TEST(TapeStoreFile, TheTapeIsKeptAcrossLaunchesWithItsStates) {
+    QTemporaryDir folder;
+    EXPECT_EQ(keptLines(folder.path(), {Key::d2, Key::enter, Key::d3, Key::add}),
+              (std::vector<std::string>{"2 ENTER\t2.0000", "3 +\t5.0000"}));
+    // The next launch finds them and goes on (on a new calculator here: the
+    // calculator's own file is not part of this test).
+    QString notice;
+    EXPECT_EQ(keptLines(folder.path(), {Key::sqrt}, &notice),
+              (std::vector<std::string>{"2 ENTER\t2.0000", "3 +\t5.0000", "√x\t0.0000"}));
+    EXPECT_TRUE(notice.isEmpty());
+    CalculatorModel model(std::make_shared<ManualScheduler>(), std::nullopt, {});
+    TapeStore store(folder.path(), model.tape());
+    ASSERT_EQ(model.tape().size(), 3U);
+    ASSERT_TRUE(model.goBackTo(1));
+    EXPECT_EQ(textOfX(model.calculator()), "5");
+    EXPECT_GT(model.tape().line(0).time, 0);
+}
+
+TEST(TapeStoreFile, ADamagedTapeIsSetAsideWithOneNoticeAndANewTapeStarts) {
+    QTemporaryDir folder;
+    QFile damaged(TapeStore::pathIn(folder.path()));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{\"version\":1,\"first\":0,\"lines\":[{\"kind\"");
+    damaged.close();
+    QString notice;
+    EXPECT_EQ(keptLines(folder.path(), {Key::d4, Key::sqrt}, &notice), std::vector<std::string>{"4 √x\t2.0000"});
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("The tape from the last session could not be read")))
+        << notice.toStdString();
+    const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("tape.refused-*")}, QDir::Files);
+    EXPECT_EQ(aside.size(), 1);
+    // The new tape was kept in its place.
+    QString second;
+    EXPECT_EQ(keptLines(folder.path(), {}, &second), std::vector<std::string>{"4 √x\t2.0000"});
+    EXPECT_TRUE(second.isEmpty());
 }
 
 } // namespace
