@@ -74,6 +74,7 @@ TEST_F(TapePanel, ShowTapeOpensAWindowOfItsOwnAndIsRemembered) {
     EXPECT_TRUE(action->isChecked());
     EXPECT_TRUE(QSettings(settingsPath(), QSettings::IniFormat).value("tapeShown").toBool());
     window->close();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(action->isChecked());
     EXPECT_FALSE(QSettings(settingsPath(), QSettings::IniFormat).value("tapeShown").toBool());
 }

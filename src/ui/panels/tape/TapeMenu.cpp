@@ -52,10 +52,15 @@ void TapeMenu::setShown(bool shown) {
 bool TapeMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_) {
         if (event->type() == QEvent::Close) {
-            action_->setChecked(false);
-            settings_->setValue(kShown, false);
             settings_->setValue(kSize, window_->size());
-            settings_->sync();
+            // Quitting closes every window too, and leaves the event loop
+            // before this runs: the tape then opens again at the next launch.
+            QTimer::singleShot(0, this, [this] {
+                if (window_ && window_->isVisible()) return;
+                action_->setChecked(false);
+                settings_->setValue(kShown, false);
+                settings_->sync();
+            });
         } else if (event->type() == QEvent::Resize && window_->isVisible()) {
             settings_->setValue(kSize, window_->size());
         }
