@@ -103,7 +103,7 @@ std::string keyNamesParagraph() {
 std::string usageText() {
     // One line: help2man reads the synopsis from the usage line alone.
     return "Usage: vexor-cli [--state FILE] [--save FILE] [--import-program FILE] [--export-program FILE] [--json] "
-           "[--trace] [--registers] [--max-steps N] [TOKEN ...]\n"
+           "[--trace] [--registers] [--tape FILE] [--max-steps N] [TOKEN ...]\n"
            "\n"
            "Runs keystrokes on the calculator without a window and prints the display.\n"
            "\n"
@@ -152,6 +152,10 @@ std::string usageText() {
            "                   MEM.MATRICES MEM.COMPLEX MEM.SOLVER. Numbers with all ten\n"
            "                   digits, a point and \"e\" (\"-1.5e-7\"), \"a+bi\" in complex\n"
            "                   mode; with --json, one line {\"registers\":{NAME:VALUE,...}}\n"
+           "  --tape FILE      write the tape after the tokens have run: one line per completed\n"
+           "                   operation, the instruction as keyed (a number keyed leads the\n"
+           "                   operation that ends it), a tab, and X as the display shows it;\n"
+           "                   with \"-\" it goes to standard output before the display\n"
            "  --max-steps N    stop a running program after N steps following one key\n"
            "                   (default " +
            std::to_string(kDefaultMaxSteps) +
@@ -196,6 +200,7 @@ Options parseOptions(std::span<const std::string> arguments) {
         else if (name == "--save") options.saveFile = value();
         else if (name == "--import-program") options.importProgram = value();
         else if (name == "--export-program") options.exportProgram = value();
+        else if (name == "--tape") options.tapeFile = value();
         else if (name == "--max-steps") options.maxSteps = parseCount(value());
         else if (name == "--json") options.json = flag();
         else if (name == "--trace") options.trace = flag();
@@ -303,6 +308,21 @@ int runCli(std::span<const std::string> arguments, std::istream& in, std::ostrea
         } catch (const DocumentFileError& e) {
             err << "vexor-cli: " << e.what() << "; the program was not exported and the file is as it was\n";
             status = kExitUsage;
+        }
+    }
+    if (options.tapeFile) {
+        std::string text;
+        const Tape& tape = history.tape();
+        for (std::size_t i = 0; i < tape.size(); ++i) text += tapeText(tape.line(i)) + '\n';
+        if (*options.tapeFile == "-") {
+            out << text;
+        } else {
+            try {
+                writeDocumentFile(*options.tapeFile, text);
+            } catch (const DocumentFileError& e) {
+                err << "vexor-cli: " << e.what() << "; the tape was not written and the file is as it was\n";
+                status = kExitUsage;
+            }
         }
     }
     if (options.exportProgram != "-") out << finalOutput(calculator, options.json);

@@ -24,6 +24,7 @@ struct Options {
     std::optional<std::string> saveFile;
     std::optional<std::string> importProgram; // listing that replaces program memory before the tokens
     std::optional<std::string> exportProgram; // where the listing goes after the tokens; "-": stdout
+    std::optional<std::string> tapeFile;      // where the tape goes after the tokens; "-": stdout
     bool json = false;
     bool registers = false; // print the register facts after the run
     bool trace = false;

@@ -18,12 +18,13 @@ inline constexpr std::uint64_t kDefaultMaxSteps = 10'000'000;
 // executed. At the bound the program is stopped as a key press stops it:
 // not running, not pausing, no temporary display, no held-key action.
 // Yields stepBound only when the bound stopped it.
-RunEnd runProgram(Calculator& calculator, std::uint64_t maxSteps);
+// `steps`, when given, counts the steps executed.
+RunEnd runProgram(Calculator& calculator, std::uint64_t maxSteps, std::uint64_t* steps = nullptr);
 
 // Carries out one token on the calculator, as the keys would: every key-up
 // releases the held key (a held R/S or GSB starts the run, a held SST steps)
 // and then runs the program that is running, bounded by `maxSteps` steps
 // after that key-up. Stops at the first key-up whose run reaches the bound.
-RunEnd applyToken(Calculator& calculator, const Token& token, std::uint64_t maxSteps);
+RunEnd applyToken(Calculator& calculator, const Token& token, std::uint64_t maxSteps, std::uint64_t* steps = nullptr);
 
 } // namespace vexor::cli

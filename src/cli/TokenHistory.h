@@ -4,6 +4,7 @@
 #include "cli/Token.h"
 #include "engine/Calculator.h"
 #include "engine/History.h"
+#include "engine/Tape.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,15 +19,28 @@ namespace vexor::cli {
 // down takes that keystroke back whole and its release does nothing more;
 // `redo` with a key down does nothing. The history lives for one run of the
 // runner.
+//
+// Every completed operation also goes on the tape, as the application's
+// model writes it.
 class TokenHistory {
 public:
+    TokenHistory();
+    TokenHistory(const TokenHistory&) = delete;
+    TokenHistory& operator=(const TokenHistory&) = delete;
+    const Tape& tape() const noexcept { return tape_; }
+    Tape& tape() noexcept { return tape_; }
+
     // Carries out the token as applyToken does, or undoes or redoes.
     RunEnd apply(Calculator& calculator, const Token& token, std::uint64_t maxSteps);
 
 private:
     History history_;
     KeystrokeRecorder recorder_{history_};
-    bool down_ = false; // a down:KEY waits for its up
+    Tape tape_;
+    const Calculator* current_ = nullptr; // the calculator of the token being carried out
+    std::uint64_t steps_ = 0;             // program steps since the keystroke began
+    bool bounded_ = false;                // the step bound stopped its program
+    bool down_ = false;                   // a down:KEY waits for its up
 };
 
 } // namespace vexor::cli

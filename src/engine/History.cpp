@@ -95,7 +95,9 @@ void KeystrokeRecorder::complete() {
     prefixOpen_ = false;
     if (!keystroke_) return;
     history_.record(before_, *keystroke_);
+    const Keystroke done = *keystroke_;
     keystroke_.reset();
+    if (completed_) completed_(done);
 }
 
 void KeystrokeRecorder::command(Calculator& before, Command what) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -34,7 +35,7 @@ Keystroke keystrokeOf(const Calculator& before, Key key) noexcept;
 // What one step of the history did: a keystroke (a whole instruction, its
 // prefixes included), or a command of the application that replaced or
 // changed the calculator at once.
-enum class Command : std::uint8_t { keystroke, paste, openCalculator, importProgram };
+enum class Command : std::uint8_t { keystroke, paste, openCalculator, importProgram, goBack, makeProgram };
 
 struct Step {
     Command command = Command::keystroke;
@@ -131,8 +132,13 @@ public:
     // rest of its instruction.
     const std::optional<Keystroke>& inProgress() const noexcept { return keystroke_; }
 
+    // Called with each keystroke as it becomes complete (after it is in the
+    // history), while the owner's calculator is the state it left.
+    void setCompleted(std::function<void(const Keystroke&)> completed) { completed_ = std::move(completed); }
+
 private:
     History& history_;
+    std::function<void(const Keystroke&)> completed_;
     Calculator before_;
     std::optional<Keystroke> keystroke_;
     bool prefixOpen_ = false; // released, the instruction waiting for more keys

@@ -29,7 +29,13 @@ Calculator restoredCalculator(std::optional<std::string_view> saved, std::option
 CalculatorModel::CalculatorModel(std::shared_ptr<Scheduler> scheduler, std::optional<std::string_view> saved,
                                  StoreFunction store)
     : scheduler_(std::move(scheduler)), self_(std::make_shared<CalculatorModel*>(this)),
-      calculator_(restoredCalculator(saved, refusal_)), store_(std::move(store)) {}
+      calculator_(restoredCalculator(saved, refusal_)), store_(std::move(store)) {
+    recorder_.setCompleted([this](const Keystroke& keystroke) {
+        runSteps_ = 0;
+        runCut_ = false;
+        tape_.keystroke(keystroke, calculator_);
+    });
+}
 
 CalculatorModel::~CalculatorModel() {
     cancel(releaseTask_);
@@ -46,8 +52,11 @@ void CalculatorModel::keyDown(Key key) {
     // Taken before the key goes in: SST after a pending g is BST, and its
     // repeat has to key the g again before every stroke.
     const bool gPending = !calculator_.entryKeys.empty() && calculator_.entryKeys.back() == Key::shiftG;
+    const bool stopsRun = programRuns();
+    if (stopsRun) runCut_ = true;
     beginKeystroke(key);
     if (!press(calculator_, key) && beep_) beep_();
+    if (stopsRun) tapeRunEnd();
     if (key == Key::on) checkOnCombination();
     save();
     updateRunTask();
@@ -105,6 +114,7 @@ void CalculatorModel::replaceCalculator(Calculator calculator, Command command) 
     resetForLaunch(calculator);
     std::swap(calculator_, calculator);
     recorder_.command(calculator, command); // the calculator as it was just before
+    tape_.command(stepText(Step(command)), calculator_);
     keyTakenByOn_.reset();
     runningShown_ = true;
     save();

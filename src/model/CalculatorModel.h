@@ -4,6 +4,7 @@
 #include "engine/History.h"
 #include "engine/Key.h"
 #include "engine/LCD.h"
+#include "engine/Tape.h"
 #include "model/Scheduler.h"
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexor {
 
@@ -171,6 +173,32 @@ public:
 
     const Calculator& calculator() const noexcept { return calculator_; }
 
+    // The tape: a line for every completed operation (keystrokes as the
+    // history groups them, a program run when it stops, paste, undo, redo,
+    // replacements). Views observe it through Tape::setObserver.
+    Tape& tape() noexcept { return tape_; }
+    const Tape& tape() const noexcept { return tape_; }
+    // Makes the calculator what it was just after tape line `index`, as one
+    // step of the history ("Go Back Here") and a line of the tape; what was
+    // in progress ends and a running program stops first. False, with
+    // nothing changed, when the tape cannot give that moment.
+    bool goBackTo(std::size_t index);
+
+    // Make Program: the instructions of tape lines `rows` (in that order;
+    // markers skipped) keyed in program mode after the current program
+    // line, as one step of the history, the calculator staying in the mode
+    // it was in. A line that is no instruction a program can hold (keyed in
+    // program mode, a paste or undo, an ON combination, a key that leaves
+    // program mode or stores nothing) is named in `refused`, and then
+    // nothing changes; `notNow` while a program runs, an error is shown, a
+    // prefix or a number is half keyed, or the calculator is off.
+    struct MadeProgram {
+        bool done = false;
+        bool notNow = false;
+        std::vector<std::string> refused; // the refused lines as the tape shows them
+    };
+    MadeProgram makeProgram(const std::vector<std::size_t>& rows);
+
     // Full speed (off unless turned on): a running program's slices last
     // kFullSpeedSlice instead of kSliceSteps steps, with kFullSpeedPause
     // between them. The indicator still flashes, PSE still pauses, and any
@@ -276,6 +304,10 @@ private:
     HeldComputerKeys heldComputerKeys_;
     History history_;
     KeystrokeRecorder recorder_{history_}; // which key events make one step
+    Tape tape_;
+    std::uint64_t runSteps_ = 0; // steps of the run the tape waits for
+    bool runCut_ = false;        // a key stopped that run
+    void tapeRunEnd();
 };
 
 } // namespace vexor

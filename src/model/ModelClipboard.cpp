@@ -49,6 +49,7 @@ std::optional<CalculatorModel::PasteRefusal> CalculatorModel::paste(std::string_
         return refuse(PasteRefusal::notNow);
     }
     recorder_.command(before, Command::paste);
+    tape_.command(stepText(Step(Command::paste)), calculator_);
     save();
     updateRunTask();
     refreshBlinkTask();

@@ -35,6 +35,8 @@ bool CalculatorModel::stopForHistory() {
     calculator_.heldAction.reset();
     calculator_.pausing = false;
     calculator_.running = false;
+    runCut_ = true;
+    tapeRunEnd();
     save();
     updateRunTask();
     refreshBlinkTask();
@@ -45,7 +47,9 @@ bool CalculatorModel::stopForHistory() {
 bool CalculatorModel::undo() {
     if (stopForHistory()) return false;
     settleKeystroke();
+    const std::optional<Step> step = history_.undoCount() ? std::optional<Step>(history_.undoStep()) : std::nullopt;
     if (!history_.undo(calculator_)) return false;
+    tape_.command("Undo " + stepText(*step), calculator_);
     settleAfterRestore();
     return true;
 }
@@ -54,7 +58,9 @@ bool CalculatorModel::redo() {
     if (stopForHistory()) return false;
     // A keystroke in progress is a new keystroke: nothing is left to redo.
     if (recorder_.inProgress()) return false;
+    const std::optional<Step> step = history_.redoCount() ? std::optional<Step>(history_.redoStep()) : std::nullopt;
     if (!history_.redo(calculator_)) return false;
+    tape_.command("Redo " + stepText(*step), calculator_);
     settleAfterRestore();
     return true;
 }

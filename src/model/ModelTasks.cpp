@@ -143,7 +143,9 @@ void CalculatorModel::runSliceSteps() {
     const auto goesOn = [this] { return calculator_.running && !calculator_.pausing; };
     if (!fullSpeed_) {
         for (int round = 0; round < kSliceSteps; ++round) {
-            if (goesOn()) step(calculator_);
+            if (!goesOn()) break;
+            step(calculator_);
+            ++runSteps_;
         }
         return;
     }
@@ -151,7 +153,10 @@ void CalculatorModel::runSliceSteps() {
     // every few dozen steps, which costs next to nothing beside them.
     const Duration deadline = scheduler_->now() + kFullSpeedSlice;
     do {
-        for (int round = 0; round < kFullSpeedCheckSteps && goesOn(); ++round) step(calculator_);
+        for (int round = 0; round < kFullSpeedCheckSteps && goesOn(); ++round) {
+            step(calculator_);
+            ++runSteps_;
+        }
     } while (goesOn() && scheduler_->now() < deadline);
 }
 
@@ -195,6 +200,7 @@ void CalculatorModel::resumeAfterPause() {
 
 void CalculatorModel::endRun() {
     end(runTask_);
+    tapeRunEnd();
     runningShown_ = true;
     save();
     refreshBlinkTask();

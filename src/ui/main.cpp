@@ -3,6 +3,7 @@
 #include "model/CalculatorModel.h"
 #include "persistence/DocumentLock.h"
 #include "ui/menus/Updater.h"
+#include "ui/panels/tape/TapeStore.h"
 #include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
 #include "ui/stores/CalculatorStore.h"
@@ -93,6 +94,11 @@ int main(int argc, char* argv[]) {
         store ? store->storeFunction() : vexor::CalculatorModel::StoreFunction([](const vexor::Calculator&) {}));
     if (store) store->adopt(*model);
     model->setBeep([] { QApplication::beep(); });
+    // The tape is kept only where the calculator is.
+    std::unique_ptr<vexor::TapeStore> tapeStore;
+    if (store && access == vexor::CalculatorStore::Access::save) {
+        tapeStore = std::make_unique<vexor::TapeStore>(dataFolder, model->tape());
+    }
 
     vexor::FeedUpdater updater(settings.updateFeedUrl());
     vexor::KeySound sound([&settings] { return settings.keyClick(); });
@@ -143,6 +149,11 @@ int main(int argc, char* argv[]) {
     window.activateWindow();
     // Messages about the saved calculator wait for the window.
     QTimer::singleShot(0, &window, [&store, &window] { store->showNoticesOn(&window); });
+    if (tapeStore && !tapeStore->notice().isEmpty()) {
+        QTimer::singleShot(0, &window, [&tapeStore, &window] {
+            QMessageBox::information(&window, QStringLiteral("Vexor"), tapeStore->notice());
+        });
+    }
 
     // Shows the calculator window if nothing put it on the screen.
     QTimer::singleShot(500, &window, [&window] {
@@ -151,6 +162,7 @@ int main(int argc, char* argv[]) {
 
     const int status = QApplication::exec();
     delete window.face(); // the face observes the model: it goes first
+    tapeStore.reset();    // the last of the tape written, before its model goes
     model.reset();
     return status; // the store writes the last state when it goes, just after this
 }

@@ -33,7 +33,7 @@ TEST(EndToEnd, Help) {
     EXPECT_EQ(p.status, 0);
     EXPECT_EQ(
         p.out.rfind("Usage: vexor-cli [--state FILE] [--save FILE] [--import-program FILE] [--export-program FILE] "
-                    "[--json] [--trace] [--registers] [--max-steps N] [TOKEN ...]\n",
+                    "[--json] [--trace] [--registers] [--tape FILE] [--max-steps N] [TOKEN ...]\n",
                     0),
         0u);
     EXPECT_EQ(p.err, "");

@@ -50,6 +50,7 @@ TEST_F(FaceMenu, ItemsInOrder) {
                                QStringLiteral("—"),
                                QStringLiteral("Run Programs at Full Speed"),
                                QStringLiteral("Show Program"),
+                               QStringLiteral("Show Tape"),
                                QStringLiteral("Key Click"),
                                QStringLiteral("Type Every Key"),
                                QStringLiteral("Show Registers"),

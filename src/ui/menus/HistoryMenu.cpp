@@ -73,6 +73,8 @@ QString stepLabel(const Step& step) {
     case Command::paste: return QStringLiteral("Paste");
     case Command::openCalculator: return QStringLiteral("Open Calculator");
     case Command::importProgram: return QStringLiteral("Import Program");
+    case Command::goBack: return QStringLiteral("Go Back Here");
+    case Command::makeProgram: return QStringLiteral("Make Program");
     }
     return {};
 }

@@ -16,6 +16,7 @@
 #include "ui/menus/ProgramFilesMenu.h"
 #include "ui/panels/program/ProgramViewAction.h"
 #include "ui/panels/registers/RegistersMenu.h"
+#include "ui/panels/tape/TapeMenu.h"
 #include "ui/sound/KeySound.h"
 #include "ui/stores/AppSettings.h"
 
@@ -141,6 +142,7 @@ void CalculatorView::buildMenu() {
     filesAction_ = menu_->actions().at(firstFileEntry);
     programView_ = new program::ProgramViewAction(*this, *menu_, model_, settings_.fileName());
     keyClickAction_ = menu_->addAction(QStringLiteral("Key Click"));
+    new TapeMenu(*menu_, keyClickAction_, *this, model_, settings_);
     keyClickAction_->setCheckable(true);
     keyClickAction_->setChecked(settings_.keyClick());
     QObject::connect(keyClickAction_, &QAction::toggled, this, [this](bool on) { settings_.setKeyClick(on); });
