@@ -4,7 +4,7 @@
 // page and drawn), off screen.
 
 #include "model/CalculatorModel.h"
-#include "model/ManualScheduler.h"
+#include "model/testing/ManualScheduler.h"
 #include "ui/panels/tape/TapeWindow.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "ModelTestSupport.h"
 #include "cli/Cli.h"
 #include "model/CalculatorModel.h"
-#include "model/ManualScheduler.h"
+#include "model/testing/ManualScheduler.h"
 #include "persistence/ProgramListing.h"
 
 #include <gtest/gtest.h>
