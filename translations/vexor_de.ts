@@ -198,6 +198,49 @@ Tastatur: %1</translation>
     </message>
 </context>
 <context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends early, at byte %1</source>
+        <translation>sie endet vorzeitig, bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it is damaged or another kind of file: unreadable at byte %1</source>
+        <translation>sie ist beschädigt oder eine andere Art von Datei: unlesbar ab Byte %1</translation>
+    </message>
+    <message>
+        <source>it holds a zero byte, at byte %1</source>
+        <translation>sie enthält ein Nullbyte, bei Byte %1</translation>
+    </message>
+    <message>
+        <source>something else follows the calculator, at byte %1</source>
+        <translation>auf den Rechner folgt noch etwas anderes, bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it says one thing twice (%1)</source>
+        <translation>sie gibt eine Angabe doppelt an (%1)</translation>
+    </message>
+    <message>
+        <source>it is nested deeper than any calculator file</source>
+        <translation>sie ist tiefer verschachtelt als jede Rechnerdatei</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Vexor, in a format this version cannot read (%1)</source>
+        <translation>sie wurde von einer neueren Version von Vexor gespeichert, in einem Format, das diese Version nicht lesen kann (%1)</translation>
+    </message>
+    <message>
+        <source>it holds something this version of Vexor does not know, which would be lost (%1)</source>
+        <translation>sie enthält etwas, das diese Version von Vexor nicht kennt und das verloren ginge (%1)</translation>
+    </message>
+    <message>
+        <source>a part is missing or has the wrong form (%1)</source>
+        <translation>ein Teil fehlt oder hat die falsche Form (%1)</translation>
+    </message>
+    <message>
+        <source>it describes a calculator that could not exist (%1)</source>
+        <translation>sie beschreibt einen Rechner, den es nicht geben kann (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceAccessibility</name>
     <message>
         <source>Turn over</source>

@@ -198,6 +198,49 @@ teclado: %1</translation>
     </message>
 </context>
 <context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends early, at byte %1</source>
+        <translation>termina antes de tiempo, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it is damaged or another kind of file: unreadable at byte %1</source>
+        <translation>está dañado o es otro tipo de archivo: ilegible en el byte %1</translation>
+    </message>
+    <message>
+        <source>it holds a zero byte, at byte %1</source>
+        <translation>contiene un byte cero, en el byte %1</translation>
+    </message>
+    <message>
+        <source>something else follows the calculator, at byte %1</source>
+        <translation>algo más sigue a la calculadora, en el byte %1</translation>
+    </message>
+    <message>
+        <source>it says one thing twice (%1)</source>
+        <translation>dice una misma cosa dos veces (%1)</translation>
+    </message>
+    <message>
+        <source>it is nested deeper than any calculator file</source>
+        <translation>está anidado a más profundidad que cualquier archivo de calculadora</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Vexor, in a format this version cannot read (%1)</source>
+        <translation>lo guardó una versión más reciente de Vexor, en un formato que esta versión no puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>it holds something this version of Vexor does not know, which would be lost (%1)</source>
+        <translation>contiene algo que esta versión de Vexor no conoce y que se perdería (%1)</translation>
+    </message>
+    <message>
+        <source>a part is missing or has the wrong form (%1)</source>
+        <translation>falta una parte o tiene una forma incorrecta (%1)</translation>
+    </message>
+    <message>
+        <source>it describes a calculator that could not exist (%1)</source>
+        <translation>describe una calculadora que no podría existir (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceAccessibility</name>
     <message>
         <source>Turn over</source>

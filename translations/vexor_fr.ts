@@ -198,6 +198,49 @@ clavier : %1</translation>
     </message>
 </context>
 <context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends early, at byte %1</source>
+        <translation>il s’arrête trop tôt, à l’octet %1</translation>
+    </message>
+    <message>
+        <source>it is damaged or another kind of file: unreadable at byte %1</source>
+        <translation>il est endommagé ou d’un autre type : illisible à l’octet %1</translation>
+    </message>
+    <message>
+        <source>it holds a zero byte, at byte %1</source>
+        <translation>il contient un octet nul, à l’octet %1</translation>
+    </message>
+    <message>
+        <source>something else follows the calculator, at byte %1</source>
+        <translation>autre chose suit la calculatrice, à l’octet %1</translation>
+    </message>
+    <message>
+        <source>it says one thing twice (%1)</source>
+        <translation>il indique deux fois la même chose (%1)</translation>
+    </message>
+    <message>
+        <source>it is nested deeper than any calculator file</source>
+        <translation>il est imbriqué plus profondément que tout fichier de calculatrice</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Vexor, in a format this version cannot read (%1)</source>
+        <translation>il a été enregistré par une version plus récente de Vexor, dans un format que cette version ne sait pas lire (%1)</translation>
+    </message>
+    <message>
+        <source>it holds something this version of Vexor does not know, which would be lost (%1)</source>
+        <translation>il contient quelque chose que cette version de Vexor ne connaît pas et qui serait perdu (%1)</translation>
+    </message>
+    <message>
+        <source>a part is missing or has the wrong form (%1)</source>
+        <translation>une partie manque ou n’a pas la bonne forme (%1)</translation>
+    </message>
+    <message>
+        <source>it describes a calculator that could not exist (%1)</source>
+        <translation>il décrit une calculatrice qui ne pourrait pas exister (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceAccessibility</name>
     <message>
         <source>Turn over</source>

@@ -198,6 +198,49 @@ tastiera: %1</translation>
     </message>
 </context>
 <context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends early, at byte %1</source>
+        <translation>termina prima del previsto, al byte %1</translation>
+    </message>
+    <message>
+        <source>it is damaged or another kind of file: unreadable at byte %1</source>
+        <translation>è danneggiato o è un altro tipo di file: illeggibile al byte %1</translation>
+    </message>
+    <message>
+        <source>it holds a zero byte, at byte %1</source>
+        <translation>contiene un byte zero, al byte %1</translation>
+    </message>
+    <message>
+        <source>something else follows the calculator, at byte %1</source>
+        <translation>qualcos’altro segue la calcolatrice, al byte %1</translation>
+    </message>
+    <message>
+        <source>it says one thing twice (%1)</source>
+        <translation>indica due volte la stessa cosa (%1)</translation>
+    </message>
+    <message>
+        <source>it is nested deeper than any calculator file</source>
+        <translation>è annidato più in profondità di qualsiasi file di calcolatrice</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Vexor, in a format this version cannot read (%1)</source>
+        <translation>è stato salvato da una versione più recente di Vexor, in un formato che questa versione non sa leggere (%1)</translation>
+    </message>
+    <message>
+        <source>it holds something this version of Vexor does not know, which would be lost (%1)</source>
+        <translation>contiene qualcosa che questa versione di Vexor non conosce e che andrebbe perso (%1)</translation>
+    </message>
+    <message>
+        <source>a part is missing or has the wrong form (%1)</source>
+        <translation>una parte manca o ha una forma errata (%1)</translation>
+    </message>
+    <message>
+        <source>it describes a calculator that could not exist (%1)</source>
+        <translation>descrive una calcolatrice che non potrebbe esistere (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceAccessibility</name>
     <message>
         <source>Turn over</source>

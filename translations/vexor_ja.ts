@@ -198,6 +198,49 @@ keyboard: %1</source>
     </message>
 </context>
 <context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends early, at byte %1</source>
+        <translation>途中で終わっています (%1 バイト目)</translation>
+    </message>
+    <message>
+        <source>it is damaged or another kind of file: unreadable at byte %1</source>
+        <translation>破損しているか、別の種類のファイルです (%1 バイト目から読めません)</translation>
+    </message>
+    <message>
+        <source>it holds a zero byte, at byte %1</source>
+        <translation>ゼロバイトが含まれています (%1 バイト目)</translation>
+    </message>
+    <message>
+        <source>something else follows the calculator, at byte %1</source>
+        <translation>電卓のあとに別のものが続いています (%1 バイト目)</translation>
+    </message>
+    <message>
+        <source>it says one thing twice (%1)</source>
+        <translation>同じ項目が 2 回書かれています (%1)</translation>
+    </message>
+    <message>
+        <source>it is nested deeper than any calculator file</source>
+        <translation>どの電卓ファイルよりも深い入れ子になっています</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Vexor, in a format this version cannot read (%1)</source>
+        <translation>新しいバージョンの Vexor で、このバージョンでは読めない形式で保存されています (%1)</translation>
+    </message>
+    <message>
+        <source>it holds something this version of Vexor does not know, which would be lost (%1)</source>
+        <translation>このバージョンの Vexor が知らない内容が含まれており、失われてしまいます (%1)</translation>
+    </message>
+    <message>
+        <source>a part is missing or has the wrong form (%1)</source>
+        <translation>一部が欠けているか、形式が正しくありません (%1)</translation>
+    </message>
+    <message>
+        <source>it describes a calculator that could not exist (%1)</source>
+        <translation>ありえない電卓の状態が書かれています (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceAccessibility</name>
     <message>
         <source>Turn over</source>

@@ -198,6 +198,49 @@ teclado: %1</translation>
     </message>
 </context>
 <context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends early, at byte %1</source>
+        <translation>ele termina antes da hora, no byte %1</translation>
+    </message>
+    <message>
+        <source>it is damaged or another kind of file: unreadable at byte %1</source>
+        <translation>ele está danificado ou é outro tipo de arquivo: ilegível no byte %1</translation>
+    </message>
+    <message>
+        <source>it holds a zero byte, at byte %1</source>
+        <translation>ele contém um byte zero, no byte %1</translation>
+    </message>
+    <message>
+        <source>something else follows the calculator, at byte %1</source>
+        <translation>há algo mais depois da calculadora, no byte %1</translation>
+    </message>
+    <message>
+        <source>it says one thing twice (%1)</source>
+        <translation>ele diz a mesma coisa duas vezes (%1)</translation>
+    </message>
+    <message>
+        <source>it is nested deeper than any calculator file</source>
+        <translation>ele tem um aninhamento mais profundo que qualquer arquivo de calculadora</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Vexor, in a format this version cannot read (%1)</source>
+        <translation>ele foi salvo por uma versão mais recente do Vexor, em um formato que esta versão não consegue ler (%1)</translation>
+    </message>
+    <message>
+        <source>it holds something this version of Vexor does not know, which would be lost (%1)</source>
+        <translation>ele contém algo que esta versão do Vexor não conhece e que seria perdido (%1)</translation>
+    </message>
+    <message>
+        <source>a part is missing or has the wrong form (%1)</source>
+        <translation>uma parte está faltando ou tem a forma errada (%1)</translation>
+    </message>
+    <message>
+        <source>it describes a calculator that could not exist (%1)</source>
+        <translation>ele descreve uma calculadora que não poderia existir (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceAccessibility</name>
     <message>
         <source>Turn over</source>

@@ -198,6 +198,49 @@ keyboard: %1</source>
     </message>
 </context>
 <context>
+    <name>DocumentRefusal</name>
+    <message>
+        <source>it ends early, at byte %1</source>
+        <translation>它提前结束，位于第 %1 字节</translation>
+    </message>
+    <message>
+        <source>it is damaged or another kind of file: unreadable at byte %1</source>
+        <translation>它已损坏或是其他类型的文件：在第 %1 字节处无法读取</translation>
+    </message>
+    <message>
+        <source>it holds a zero byte, at byte %1</source>
+        <translation>它含有一个零字节，位于第 %1 字节</translation>
+    </message>
+    <message>
+        <source>something else follows the calculator, at byte %1</source>
+        <translation>计算器之后还有其他内容，位于第 %1 字节</translation>
+    </message>
+    <message>
+        <source>it says one thing twice (%1)</source>
+        <translation>同一项内容出现了两次（%1）</translation>
+    </message>
+    <message>
+        <source>it is nested deeper than any calculator file</source>
+        <translation>它的嵌套层次比任何计算器文件都深</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of Vexor, in a format this version cannot read (%1)</source>
+        <translation>它由较新版本的 Vexor 保存，其格式无法被此版本读取（%1）</translation>
+    </message>
+    <message>
+        <source>it holds something this version of Vexor does not know, which would be lost (%1)</source>
+        <translation>它包含此版本 Vexor 不认识的内容，这些内容会丢失（%1）</translation>
+    </message>
+    <message>
+        <source>a part is missing or has the wrong form (%1)</source>
+        <translation>某个部分缺失或格式不对（%1）</translation>
+    </message>
+    <message>
+        <source>it describes a calculator that could not exist (%1)</source>
+        <translation>它描述了一个不可能存在的计算器（%1）</translation>
+    </message>
+</context>
+<context>
     <name>FaceAccessibility</name>
     <message>
         <source>Turn over</source>

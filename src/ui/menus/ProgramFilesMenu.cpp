@@ -5,6 +5,7 @@
 #include "persistence/Excerpt.h"
 #include "persistence/ProgramListing.h"
 #include "persistence/StateCodec.h"
+#include "ui/menus/DocumentRefusal.h"
 #include "ui/stores/AppSettings.h"
 
 #include <QAction>
@@ -351,7 +352,7 @@ void ProgramFilesMenu::openCalculator(const QString& path) {
                 // what is wrong in a reader's terms.
                 qWarning("Open Calculator refused %s: %s %s", qPrintable(path), e.what(), e.logDetail().c_str());
                 job->error = QCoreApplication::translate("ProgramFilesMenu", "%1 is not a Vexor calculator: %2.")
-                                 .arg(shown(path), QString::fromStdString(plainReason(e))) +
+                                 .arg(shown(path), documentRefusal(e)) +
                              unchanged();
                 return;
             }
