@@ -2,8 +2,8 @@
 // Why a calculator file was refused, as the Open Calculator message says it:
 // in English the same sentence as vexor-cli gives, in another language a
 // translated one that still names the byte or the part of the document.
-#include "persistence/StateCodec.h"
 #include "ui/menus/DocumentRefusal.h"
+#include "persistence/StateCodec.h"
 #include "ui/window/Translations.h"
 
 #include <QCoreApplication>

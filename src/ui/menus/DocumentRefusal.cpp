@@ -27,12 +27,13 @@ QString documentRefusal(const StateDecodingError& error) {
         return say(QT_TRANSLATE_NOOP("DocumentRefusal", "it is nested deeper than any calculator file"));
     case DocumentDamage::newerVersion:
         return say(QT_TRANSLATE_NOOP(
-                      "DocumentRefusal",
-                      "it was saved by a newer version of Vexor, in a format this version cannot read (%1)"))
+                       "DocumentRefusal",
+                       "it was saved by a newer version of Vexor, in a format this version cannot read (%1)"))
             .arg(detail);
     case DocumentDamage::unknownMember:
-        return say(QT_TRANSLATE_NOOP("DocumentRefusal",
-                                    "it holds something this version of Vexor does not know, which would be lost (%1)"))
+        return say(QT_TRANSLATE_NOOP(
+                       "DocumentRefusal",
+                       "it holds something this version of Vexor does not know, which would be lost (%1)"))
             .arg(detail);
     case DocumentDamage::wrongForm:
         return say(QT_TRANSLATE_NOOP("DocumentRefusal", "a part is missing or has the wrong form (%1)")).arg(detail);
