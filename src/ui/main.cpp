@@ -21,6 +21,7 @@
 #include "ui/window/WindowZoom.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QSettings>
@@ -113,9 +114,10 @@ int main(int argc, char* argv[]) {
     vexor::ShellActions actions;
     actions.about = [&window] {
         QApplication::setActiveWindow(&window);
-        QMessageBox::about(&window, QStringLiteral("About Vexor"),
-                           QStringLiteral("<b>Vexor</b> %1<br>A programmable RPN scientific calculator.")
-                               .arg(QStringLiteral(VEXOR_VERSION)));
+        QMessageBox::about(
+            &window, QCoreApplication::translate("About", "About Vexor"),
+            QCoreApplication::translate("About", "<b>Vexor</b> %1<br>A programmable RPN scientific calculator.")
+                .arg(QStringLiteral(VEXOR_VERSION)));
     };
     // A later launch of the application brings a hidden calculator back.
     actions.hide = [&window] { window.hide(); };

@@ -83,5 +83,31 @@ TEST(HelpMenuPath, IsTheDataFolderBesideTheProgram) {
     EXPECT_TRUE(HelpMenu::guidePath().endsWith(QStringLiteral("/share/vexor/guide/index.html")));
 }
 
+struct PageRow {
+    const char* locale;
+    const char* page; // the one chosen among index.html, index.de.html, index.pt_BR.html, index.zh_CN.html
+};
+
+class GuideInLanguage : public ::testing::TestWithParam<PageRow> {};
+
+TEST_P(GuideInLanguage, IsThePageInTheUsersLanguageWhenThereIsOne) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"index.html", "index.de.html", "index.pt_BR.html", "index.zh_CN.html"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString page = HelpMenu::pageIn(folder.filePath(QStringLiteral("index.html")),
+                                          QLocale(QString::fromLatin1(GetParam().locale)));
+    EXPECT_EQ(page, folder.filePath(QString::fromLatin1(GetParam().page)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, GuideInLanguage,
+                         ::testing::Values(PageRow{"de_DE", "index.de.html"}, PageRow{"de_AT", "index.de.html"},
+                                           PageRow{"pt_BR", "index.pt_BR.html"}, PageRow{"pt_PT", "index.html"},
+                                           PageRow{"zh_CN", "index.zh_CN.html"}, PageRow{"fr_FR", "index.html"},
+                                           PageRow{"en_US", "index.html"}, PageRow{"C", "index.html"}),
+                         [](const auto& info) { return std::string(info.param.locale); });
+
 } // namespace
 } // namespace vexor::test

@@ -21,7 +21,10 @@ namespace {
 
 struct LanguageRow {
     const char* locale;
-    const char* userGuide; // the menu entry, as translations/vexor_<locale>.ts gives it
+    const char* userGuide; // the menu entries, as translations/vexor_<locale>.ts gives them
+    const char* undo;
+    const char* copy;
+    const char* quit;
 };
 
 class InLanguage : public FaceFixture, public ::testing::WithParamInterface<LanguageRow> {};
@@ -62,22 +65,33 @@ TEST_P(InLanguage, TheProgramStartsAndShowsItsMenuInIt) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString menu = QString::fromUtf8(file.readAll()).section(QStringLiteral("[KEYBOARD]"), 0, 0);
     // The page's text escapes what is not ASCII; compare in the same form.
-    QString expected;
-    for (const char32_t c : QString::fromUtf8(GetParam().userGuide).toUcs4()) {
-        expected += c < 0x80 ? QString(QChar(static_cast<char16_t>(c)))
+    const auto escaped = [](const char* utf8) {
+        QString text;
+        for (const char32_t c : QString::fromUtf8(utf8).toUcs4()) {
+            text += c < 0x80 ? QString(QChar(static_cast<char16_t>(c)))
                              : QStringLiteral("\\[u%1]").arg(
                                    QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
-    }
-    EXPECT_TRUE(menu.contains(QStringLiteral("\\fB%1\\fR (F1)").arg(expected))) << menu.toStdString();
+        }
+        return text;
+    };
+    const LanguageRow& row = GetParam();
+    for (const QString& entry : {QStringLiteral("\\fB%1\\fR (F1)").arg(escaped(row.userGuide)),
+                                 QStringLiteral("\\fB%1\\fR (Ctrl+Z)").arg(escaped(row.undo)),
+                                 QStringLiteral("\\fB%1\\fR (Ctrl+C)").arg(escaped(row.copy)),
+                                 QStringLiteral("\\fB%1\\fR (Ctrl+Q").arg(escaped(row.quit))})
+        EXPECT_TRUE(menu.contains(entry)) << entry.toStdString() << " in\n" << menu.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Translations, InLanguage,
-                         ::testing::Values(LanguageRow{"de", "Benutzerhandbuch"},
-                                           LanguageRow{"fr", "Guide de l’utilisateur"},
-                                           LanguageRow{"es", "Guía del usuario"}, LanguageRow{"it", "Guida utente"},
-                                           LanguageRow{"pt_BR", "Guia do usuário"}, LanguageRow{"ja", "ユーザーガイド"},
-                                           LanguageRow{"zh_CN", "用户指南"}),
-                         [](const auto& info) { return std::string(info.param.locale); });
+INSTANTIATE_TEST_SUITE_P(
+    Translations, InLanguage,
+    ::testing::Values(LanguageRow{"de", "Benutzerhandbuch", "Rückgängig", "Kopieren", "Vexor beenden"},
+                      LanguageRow{"fr", "Guide de l’utilisateur", "Annuler", "Copier", "Quitter Vexor"},
+                      LanguageRow{"es", "Guía del usuario", "Deshacer", "Copiar", "Salir de Vexor"},
+                      LanguageRow{"it", "Guida utente", "Annulla", "Copia", "Esci da Vexor"},
+                      LanguageRow{"pt_BR", "Guia do usuário", "Desfazer", "Copiar", "Sair do Vexor"},
+                      LanguageRow{"ja", "ユーザーガイド", "元に戻す", "コピー", "Vexor を終了"},
+                      LanguageRow{"zh_CN", "用户指南", "撤销", "复制", "退出 Vexor"}),
+    [](const auto& info) { return std::string(info.param.locale); });
 
 } // namespace
 } // namespace vexor::test

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Every message of the application has a finished translation in every
-language, and the desktop entry and metainfo are translated into each.
+language, the desktop entry and metainfo are translated into each, and so
+is every heading of the user guide (docs/guide-headings.tsv).
 
 The messages are found afresh by lupdate in the sources (so a new tr() or
 translate() call without a translation fails here), then looked up in each
@@ -31,6 +32,8 @@ def main():
     parser.add_argument("--translations", required=True)
     parser.add_argument("--desktop", required=True)
     parser.add_argument("--metainfo", required=True)
+    parser.add_argument("--guide", required=True)
+    parser.add_argument("--headings", required=True)
     parser.add_argument("languages", nargs="+")
     args = parser.parse_args()
     problems = []
@@ -72,6 +75,24 @@ def main():
         translated = [p for p in meta.find("description") if p.get(lang) == language]
         if len(translated) != len(english_paragraphs):
             problems.append(f"metainfo: {len(translated)} of {len(english_paragraphs)} paragraphs in {language}")
+
+    headings, fenced = [], False
+    for line in pathlib.Path(args.guide).read_text(encoding="utf-8").splitlines():
+        if line.startswith("```"):
+            fenced = not fenced
+        elif not fenced and line.startswith("#"):
+            headings.append(line.lstrip("#").strip())
+    translated_headings = {}
+    for line in pathlib.Path(args.headings).read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            language, english, translation = line.split("\t")
+            translated_headings[(language, english)] = translation.strip()
+    if not headings:
+        problems.append("the guide has no heading")
+    for language in args.languages:
+        for heading in headings:
+            if not translated_headings.get((language, heading)):
+                problems.append(f"guide: the heading {heading!r} has no translation in {language}")
 
     for problem in problems:
         print(problem, file=sys.stderr)

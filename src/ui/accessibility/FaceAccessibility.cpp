@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
@@ -151,10 +152,11 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!view_) return {};
         switch (t) {
-        case QAccessible::Name: return QStringLiteral("Turn over");
+        case QAccessible::Name: return QCoreApplication::translate("FaceAccessibility", "Turn over");
         case QAccessible::Description:
-            return view_->showingBack() ? QStringLiteral("Turn the calculator back to its keys")
-                                        : QStringLiteral("Turn the calculator over to its back");
+            return view_->showingBack()
+                       ? QCoreApplication::translate("FaceAccessibility", "Turn the calculator back to its keys")
+                       : QCoreApplication::translate("FaceAccessibility", "Turn the calculator over to its back");
         default: return {};
         }
     }
@@ -204,7 +206,9 @@ public:
 class FaceInterface : public QAccessibleWidget {
 public:
     explicit FaceInterface(CalculatorView* view)
-        : QAccessibleWidget(view, QAccessible::Grouping, QStringLiteral("Vexor calculator")), view_(view) {}
+        : QAccessibleWidget(view, QAccessible::Grouping,
+                            QCoreApplication::translate("FaceAccessibility", "Vexor calculator")),
+          view_(view) {}
 
     ~FaceInterface() override {
         for (QAccessibleInterface* part : parts_) {

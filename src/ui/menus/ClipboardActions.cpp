@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace vexor {
@@ -13,31 +14,37 @@ namespace vexor {
 QString pasteRefusalText(CalculatorModel::PasteRefusal why) {
     using Refusal = CalculatorModel::PasteRefusal;
     switch (why) {
-    case Refusal::notANumber: return QStringLiteral("Not pasted: not a number");
-    case Refusal::tooManyDigits: return QStringLiteral("Not pasted: more than ten digits");
-    case Refusal::outOfRange: return QStringLiteral("Not pasted: too large or too small");
-    case Refusal::complexOff: return QStringLiteral("Not pasted: a complex number needs complex mode");
-    case Refusal::programMode: return QStringLiteral("Not pasted: not in program mode");
-    case Refusal::notNow: return QStringLiteral("Not pasted: the calculator cannot take a number now");
+    case Refusal::notANumber: return QCoreApplication::translate("ClipboardActions", "Not pasted: not a number");
+    case Refusal::tooManyDigits:
+        return QCoreApplication::translate("ClipboardActions", "Not pasted: more than ten digits");
+    case Refusal::outOfRange:
+        return QCoreApplication::translate("ClipboardActions", "Not pasted: too large or too small");
+    case Refusal::complexOff:
+        return QCoreApplication::translate("ClipboardActions", "Not pasted: a complex number needs complex mode");
+    case Refusal::programMode:
+        return QCoreApplication::translate("ClipboardActions", "Not pasted: not in program mode");
+    case Refusal::notNow:
+        return QCoreApplication::translate("ClipboardActions", "Not pasted: the calculator cannot take a number now");
     }
     return {};
 }
 
 void addClipboardActions(CalculatorView& view, CalculatorModel& model, QMenu* menu, QAction* before) {
-    auto* copy = new QAction(QStringLiteral("Copy"), &view);
+    auto* copy = new QAction(QCoreApplication::translate("ClipboardActions", "Copy"), &view);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(copy, &QAction::triggered, &view, [&view, &model] {
         const std::optional<std::string> text = model.copyText();
         if (!text) {
             QApplication::beep();
-            view.showNote(QStringLiteral("Nothing copied: the display shows no number"));
+            view.showNote(
+                QCoreApplication::translate("ClipboardActions", "Nothing copied: the display shows no number"));
             return;
         }
         QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
     });
 
-    auto* paste = new QAction(QStringLiteral("Paste"), &view);
+    auto* paste = new QAction(QCoreApplication::translate("ClipboardActions", "Paste"), &view);
     paste->setShortcut(QKeySequence::Paste);
     paste->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(paste, &QAction::triggered, &view, [&view, &model] {

@@ -32,7 +32,25 @@ HelpMenu* HelpMenu::of(const QMenu& menu) {
 }
 
 QString HelpMenu::guidePath() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" VEXOR_GUIDE_RELATIVE_PATH));
+    return pageIn(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" VEXOR_GUIDE_RELATIVE_PATH)),
+        QLocale());
+}
+
+QString HelpMenu::pageIn(const QString& page, const QLocale& locale) {
+    const QFileInfo english(page);
+    const QString stem = english.path() + u'/' + english.completeBaseName() + u'.';
+    for (QString language : locale.uiLanguages()) {
+        language.replace(u'-', u'_');
+        for (;;) {
+            const QString candidate = stem + language + u'.' + english.suffix();
+            if (QFileInfo(candidate).isFile()) return candidate;
+            const qsizetype cut = language.lastIndexOf(u'_');
+            if (cut <= 0) break;
+            language.truncate(cut);
+        }
+    }
+    return page;
 }
 
 void HelpMenu::openGuide() {

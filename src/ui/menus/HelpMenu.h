@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -32,8 +33,13 @@ public:
     static HelpMenu* of(const QMenu& menu);
 
     // Where the guide is installed: share/vexor/guide/index.html under the
-    // prefix, found from the program's own folder.
+    // prefix, found from the program's own folder, or the page beside it in
+    // the user's language when there is one (pageIn).
     static QString guidePath();
+    // The page `page` (".../index.html") in the first of the locale's
+    // languages that has one beside it (".../index.de.html"), tried as the
+    // translations are ("de_DE", then "de"); `page` itself otherwise.
+    static QString pageIn(const QString& page, const QLocale& locale);
 
     void setOpener(Opener opener) { open_ = std::move(opener); }
     void setReporter(Reporter reporter) { report_ = std::move(reporter); }

@@ -4,6 +4,7 @@
 #include "ui/legends/LegendMarkup.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -70,9 +71,9 @@ QString keystrokeLabel(const Keystroke& keystroke) {
 QString stepLabel(const Step& step) {
     switch (step.command) {
     case Command::keystroke: return keystrokeLabel(step.keystroke);
-    case Command::paste: return QStringLiteral("Paste");
-    case Command::openCalculator: return QStringLiteral("Open Calculator");
-    case Command::importProgram: return QStringLiteral("Import Program");
+    case Command::paste: return QCoreApplication::translate("HistoryMenu", "Paste");
+    case Command::openCalculator: return QCoreApplication::translate("HistoryMenu", "Open Calculator");
+    case Command::importProgram: return QCoreApplication::translate("HistoryMenu", "Import Program");
     case Command::goBack: return QStringLiteral("Go Back Here");
     case Command::makeProgram: return QStringLiteral("Make Program");
     }
@@ -81,8 +82,8 @@ QString stepLabel(const Step& step) {
 
 HistoryMenu::HistoryMenu(CalculatorModel& model, QMenu* menu) : QObject(menu), model_(model) {
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
-    undo_ = new QAction(QStringLiteral("Undo"), menu);
-    redo_ = new QAction(QStringLiteral("Redo"), menu);
+    undo_ = new QAction(QCoreApplication::translate("HistoryMenu", "Undo"), menu);
+    redo_ = new QAction(QCoreApplication::translate("HistoryMenu", "Redo"), menu);
     // Shown in the menu; the face carries the keys out itself (handleKey).
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -122,8 +123,10 @@ bool HistoryMenu::handleKey(const QKeyEvent& event, bool release) {
 void HistoryMenu::refresh() {
     const std::optional<Step> undoable = model_.undoStep();
     const std::optional<Step> redoable = model_.redoStep();
-    undo_->setText(undoable ? QStringLiteral("Undo ") + stepLabel(*undoable) : QStringLiteral("Undo"));
-    redo_->setText(redoable ? QStringLiteral("Redo ") + stepLabel(*redoable) : QStringLiteral("Redo"));
+    undo_->setText(undoable ? QCoreApplication::translate("HistoryMenu", "Undo %1").arg(stepLabel(*undoable))
+                            : QCoreApplication::translate("HistoryMenu", "Undo"));
+    redo_->setText(redoable ? QCoreApplication::translate("HistoryMenu", "Redo %1").arg(stepLabel(*redoable))
+                            : QCoreApplication::translate("HistoryMenu", "Redo"));
     undo_->setEnabled(undoable.has_value());
     redo_->setEnabled(redoable.has_value());
 }

@@ -4,6 +4,7 @@
 #include "ui/accessibility/KeyWords.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -66,25 +67,28 @@ std::string keyboardCardMarkdown() {
 }
 
 KeyboardCard::KeyboardCard(KeyMapChoice inUse, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Keyboard"));
-    setAccessibleName(QStringLiteral("Vexor keyboard"));
+    setWindowTitle(QCoreApplication::translate("KeyboardCard", "Keyboard"));
+    setAccessibleName(QCoreApplication::translate("KeyboardCard", "Vexor keyboard"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro =
-        new QLabel(inUse == KeyMapChoice::everyKey
-                       ? QStringLiteral("Type Every Key is on: every key of the calculator has a computer key. "
-                                        "Hold Ctrl to see them on the keys.")
-                       : QStringLiteral("The computer keys of the short map work now; turn on Type Every Key in the "
-                                        "calculator's menu for the others. Hold Ctrl to see them on the keys."),
-                   this);
+    auto* intro = new QLabel(
+        inUse == KeyMapChoice::everyKey
+            ? QCoreApplication::translate("KeyboardCard",
+                                          "Type Every Key is on: every key of the calculator has a computer key. "
+                                          "Hold Ctrl to see them on the keys.")
+            : QCoreApplication::translate("KeyboardCard",
+                                          "The computer keys of the short map work now; turn on Type Every Key in the "
+                                          "calculator's menu for the others. Hold Ctrl to see them on the keys."),
+        this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
     const std::vector<KeyboardCardLine> lines = keyboardCardLines();
     auto* table = new QTableWidget(static_cast<int>(lines.size()), 3, this);
     table->setObjectName(QStringLiteral("keyboardTable"));
-    table->setAccessibleName(QStringLiteral("Computer keys"));
-    table->setHorizontalHeaderLabels(
-        {QStringLiteral("Calculator key"), QStringLiteral("Computer key"), QStringLiteral("With Type Every Key")});
+    table->setAccessibleName(QCoreApplication::translate("KeyboardCard", "Computer keys"));
+    table->setHorizontalHeaderLabels({QCoreApplication::translate("KeyboardCard", "Calculator key"),
+                                      QCoreApplication::translate("KeyboardCard", "Computer key"),
+                                      QCoreApplication::translate("KeyboardCard", "With Type Every Key")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -106,7 +110,7 @@ KeyboardCard::KeyboardCard(KeyMapChoice inUse, QWidget* parent) : QDialog(parent
 }
 
 QAction* addKeyboardCardEntry(QMenu& menu, QAction* before, QWidget& face, std::function<KeyMapChoice()> inUse) {
-    auto* entry = new QAction(QStringLiteral("Keyboard…"), &menu);
+    auto* entry = new QAction(QCoreApplication::translate("KeyboardCard", "Keyboard…"), &menu);
     menu.insertAction(before, entry);
     auto card = std::make_shared<QPointer<KeyboardCard>>();
     QObject::connect(entry, &QAction::triggered, &face, [card, inUse = std::move(inUse), &face] {

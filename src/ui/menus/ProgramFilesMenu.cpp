@@ -5,6 +5,7 @@
 #include "persistence/Excerpt.h"
 #include "persistence/ProgramListing.h"
 #include "persistence/StateCodec.h"
+#include "ui/menus/DocumentRefusal.h"
 #include "ui/stores/AppSettings.h"
 
 #include <QAction>
@@ -47,7 +48,7 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
 QString readFile(const QString& path, QByteArray& bytes) {
     try {
         const std::optional<std::string> text = readDocumentFile(path.toStdString());
-        if (!text) return QStringLiteral("no such file");
+        if (!text) return QCoreApplication::translate("ProgramFilesMenu", "no such file");
         bytes = bytesOf(*text);
     } catch (const DocumentFileError& e) {
         return QString::fromStdString(e.what());
@@ -58,7 +59,8 @@ QString readFile(const QString& path, QByteArray& bytes) {
 // Writes the document to `path`, or, when it is empty, to a new dated file
 // in `directory`, whose name it is then given; yields the reason on failure.
 QString setAside(const QString& directory, const QDateTime& when, const QByteArray& document, QString& path) {
-    if (!QDir().mkpath(directory)) return QStringLiteral("cannot create the folder %1").arg(directory);
+    if (!QDir().mkpath(directory))
+        return QCoreApplication::translate("ProgramFilesMenu", "cannot create the folder %1").arg(directory);
     if (path.isEmpty()) {
         const QString stem = QStringLiteral("calculator-%1").arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
         path = QDir(directory).filePath(stem + QStringLiteral(".json"));
@@ -66,18 +68,22 @@ QString setAside(const QString& directory, const QDateTime& when, const QByteArr
             path = QDir(directory).filePath(QStringLiteral("%1-%2.json").arg(stem).arg(n));
     }
     const QString reason = writeFileAtomically(path, document);
-    return reason.isEmpty() ? QString() : QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return reason.isEmpty() ? QString()
+                            : QCoreApplication::translate("ProgramFilesMenu", "cannot write %1: %2").arg(path, reason);
 }
-
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // A file's name as a message shows it, with any control bytes escaped.
 QString shown(const QString& path) { return QString::fromStdString(printable(path.toStdString())); }
 
 // What a refused Open or Import leaves as it was.
-const QString kUnchanged = QStringLiteral("\n\nYour calculator has not changed.");
+QString unchanged() {
+    return QStringLiteral("\n\n") + QCoreApplication::translate("ProgramFilesMenu", "Your calculator has not changed.");
+}
 // What a failed Export or Save As leaves as it was.
-const QString kFileUnchanged = QStringLiteral("\n\nA file already there was left as it was.");
+QString fileUnchanged() {
+    return QStringLiteral("\n\n") +
+           QCoreApplication::translate("ProgramFilesMenu", "A file already there was left as it was.");
+}
 
 } // namespace
 
@@ -86,20 +92,28 @@ ProgramFilesMenu::ProgramFilesMenu(QMenu& menu, CalculatorModel& model, AppSetti
     setObjectName(QString::fromLatin1(kObjectName));
     worker_.setMaxThreadCount(1);
     choosePath_ = [this](Dialog dialog) {
-        const QString listings = QStringLiteral("Program listings (*.txt);;All files (*)");
-        const QString calculators = QStringLiteral("Calculators (*.json);;All files (*)");
+        const QString listings =
+            QCoreApplication::translate("ProgramFilesMenu", "Program listings (*.txt);;All files (*)");
+        const QString calculators =
+            QCoreApplication::translate("ProgramFilesMenu", "Calculators (*.json);;All files (*)");
         // Each dialog opens in the folder where the last one chose a file.
         const QDir folder(startFolder());
         switch (dialog) {
         case Dialog::importProgram:
-            return QFileDialog::getOpenFileName(dialogParent_, text("Import Program"), folder.path(), listings);
+            return QFileDialog::getOpenFileName(dialogParent_,
+                                                QCoreApplication::translate("ProgramFilesMenu", "Import Program"),
+                                                folder.path(), listings);
         case Dialog::exportProgram:
-            return QFileDialog::getSaveFileName(dialogParent_, text("Export Program"),
+            return QFileDialog::getSaveFileName(dialogParent_,
+                                                QCoreApplication::translate("ProgramFilesMenu", "Export Program"),
                                                 folder.filePath(QStringLiteral("program.txt")), listings);
         case Dialog::openCalculator:
-            return QFileDialog::getOpenFileName(dialogParent_, text("Open Calculator"), folder.path(), calculators);
+            return QFileDialog::getOpenFileName(dialogParent_,
+                                                QCoreApplication::translate("ProgramFilesMenu", "Open Calculator"),
+                                                folder.path(), calculators);
         case Dialog::saveCalculator:
-            return QFileDialog::getSaveFileName(dialogParent_, text("Save Calculator As"),
+            return QFileDialog::getSaveFileName(dialogParent_,
+                                                QCoreApplication::translate("ProgramFilesMenu", "Save Calculator As"),
                                                 folder.filePath(QStringLiteral("calculator.json")), calculators);
         }
         return QString();
@@ -108,21 +122,21 @@ ProgramFilesMenu::ProgramFilesMenu(QMenu& menu, CalculatorModel& model, AppSetti
         QMessageBox::warning(dialogParent_, title, message);
     };
 
-    import_ = menu.addAction(text("Import Program…"));
+    import_ = menu.addAction(QCoreApplication::translate("ProgramFilesMenu", "Import Program…"));
     connect(import_, &QAction::triggered, this,
             [this] { ask(Dialog::importProgram, &ProgramFilesMenu::importProgram); });
-    export_ = menu.addAction(text("Export Program…"));
+    export_ = menu.addAction(QCoreApplication::translate("ProgramFilesMenu", "Export Program…"));
     connect(export_, &QAction::triggered, this,
             [this] { ask(Dialog::exportProgram, &ProgramFilesMenu::exportProgram); });
     menu.addSeparator();
-    open_ = menu.addAction(text("Open Calculator…"));
+    open_ = menu.addAction(QCoreApplication::translate("ProgramFilesMenu", "Open Calculator…"));
     connect(open_, &QAction::triggered, this,
             [this] { ask(Dialog::openCalculator, &ProgramFilesMenu::openCalculator); });
-    save_ = menu.addAction(text("Save Calculator As…"));
+    save_ = menu.addAction(QCoreApplication::translate("ProgramFilesMenu", "Save Calculator As…"));
     connect(save_, &QAction::triggered, this,
             [this] { ask(Dialog::saveCalculator, &ProgramFilesMenu::saveCalculatorAs); });
     menu.addSeparator();
-    fullSpeed_ = menu.addAction(text("Run Programs at Full Speed"));
+    fullSpeed_ = menu.addAction(QCoreApplication::translate("ProgramFilesMenu", "Run Programs at Full Speed"));
     fullSpeed_->setCheckable(true);
     fullSpeed_->setChecked(settings_.fullSpeed());
     model_.setFullSpeed(settings_.fullSpeed());
@@ -179,8 +193,9 @@ void ProgramFilesMenu::inBackground(const QString& title, std::function<void()> 
                 [this, title, failed, done] {
                     --jobs_;
                     if (failed) {
-                        fail(title, QStringLiteral("Vexor could not finish this file action. "
-                                                   "Your calculator has not changed."));
+                        fail(title,
+                             QCoreApplication::translate("ProgramFilesMenu", "Vexor could not finish this file action. "
+                                                                             "Your calculator has not changed."));
                         return;
                     }
                     done();
@@ -195,8 +210,9 @@ void ProgramFilesMenu::inBackground(const QString& title, std::function<void()> 
 
 bool ProgramFilesMenu::refuseWhileRunning(const QString& title) {
     if (!model_.programRuns()) return false;
-    fail(title, QStringLiteral("A program is running. Stop it with any key, then try again. "
-                               "Your calculator has not changed."));
+    fail(title,
+         QCoreApplication::translate("ProgramFilesMenu", "A program is running. Stop it with any key, then try again. "
+                                                         "Your calculator has not changed."));
     return true;
 }
 
@@ -244,7 +260,7 @@ void ProgramFilesMenu::fail(const QString& title, const QString& message) {
 }
 
 void ProgramFilesMenu::importProgram(const QString& path) {
-    const QString title = text("Import Program");
+    const QString title = QCoreApplication::translate("ProgramFilesMenu", "Import Program");
     if (refuseWhileRunning(title)) return;
     struct Job {
         QString error;
@@ -256,17 +272,19 @@ void ProgramFilesMenu::importProgram(const QString& path) {
         [job, path] {
             QByteArray bytes;
             if (const QString reason = readFile(path, bytes); !reason.isEmpty()) {
-                job->error =
-                    QStringLiteral("The program in %1 could not be read: %2.").arg(shown(path), reason) + kUnchanged;
+                job->error = QCoreApplication::translate("ProgramFilesMenu", "The program in %1 could not be read: %2.")
+                                 .arg(shown(path), reason) +
+                             unchanged();
                 return;
             }
             job->listing.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
             try {
                 (void)readListing(job->listing); // refused before anything is set aside
             } catch (const ListingError& e) {
-                job->error = QStringLiteral("%1 is not a program listing Vexor can read: %2.")
-                                 .arg(shown(path), QString::fromUtf8(e.what())) +
-                             kUnchanged;
+                job->error =
+                    QCoreApplication::translate("ProgramFilesMenu", "%1 is not a program listing Vexor can read: %2.")
+                        .arg(shown(path), QString::fromUtf8(e.what())) +
+                    unchanged();
             }
         },
         [this, job, path, title] {
@@ -281,9 +299,9 @@ void ProgramFilesMenu::importProgram(const QString& path) {
                 try {
                     importListing(calculator, job->listing);
                 } catch (const ListingError& e) {
-                    error = QStringLiteral("The program in %1 was not imported: %2.")
+                    error = QCoreApplication::translate("ProgramFilesMenu", "The program in %1 was not imported: %2.")
                                 .arg(shown(path), QString::fromUtf8(e.what())) +
-                            kUnchanged;
+                            unchanged();
                     return false;
                 }
                 return true;
@@ -296,17 +314,19 @@ void ProgramFilesMenu::exportProgram(const QString& path) {
     auto error = std::make_shared<QString>();
     const QByteArray listing = bytesOf(writeListing(model_.calculator().program));
     inBackground(
-        text("Export Program"), [error, path, listing] { *error = writeFileAtomically(path, listing); },
+        QCoreApplication::translate("ProgramFilesMenu", "Export Program"),
+        [error, path, listing] { *error = writeFileAtomically(path, listing); },
         [this, error, path] {
             if (!error->isEmpty())
-                fail(text("Export Program"),
-                     QStringLiteral("The program was not exported to %1: %2.").arg(shown(path), *error) +
-                         kFileUnchanged);
+                fail(QCoreApplication::translate("ProgramFilesMenu", "Export Program"),
+                     QCoreApplication::translate("ProgramFilesMenu", "The program was not exported to %1: %2.")
+                             .arg(shown(path), *error) +
+                         fileUnchanged());
         });
 }
 
 void ProgramFilesMenu::openCalculator(const QString& path) {
-    const QString title = text("Open Calculator");
+    const QString title = QCoreApplication::translate("ProgramFilesMenu", "Open Calculator");
     if (refuseWhileRunning(title)) return;
     struct Job {
         QString error;
@@ -319,7 +339,9 @@ void ProgramFilesMenu::openCalculator(const QString& path) {
             QByteArray bytes;
             if (const QString reason = readFile(path, bytes); !reason.isEmpty()) {
                 job->error =
-                    QStringLiteral("The calculator in %1 could not be read: %2.").arg(shown(path), reason) + kUnchanged;
+                    QCoreApplication::translate("ProgramFilesMenu", "The calculator in %1 could not be read: %2.")
+                        .arg(shown(path), reason) +
+                    unchanged();
                 return;
             }
             try {
@@ -329,9 +351,9 @@ void ProgramFilesMenu::openCalculator(const QString& path) {
                 // The place in the document is for the log; the message says
                 // what is wrong in a reader's terms.
                 qWarning("Open Calculator refused %s: %s %s", qPrintable(path), e.what(), e.logDetail().c_str());
-                job->error = QStringLiteral("%1 is not a Vexor calculator: %2.")
-                                 .arg(shown(path), QString::fromStdString(plainReason(e))) +
-                             kUnchanged;
+                job->error = QCoreApplication::translate("ProgramFilesMenu", "%1 is not a Vexor calculator: %2.")
+                                 .arg(shown(path), documentRefusal(e)) +
+                             unchanged();
                 return;
             }
         },
@@ -354,12 +376,14 @@ void ProgramFilesMenu::saveCalculatorAs(const QString& path) {
     auto error = std::make_shared<QString>();
     const QByteArray document = bytesOf(encodeState(model_.calculator()));
     inBackground(
-        text("Save Calculator As"), [error, path, document] { *error = writeFileAtomically(path, document); },
+        QCoreApplication::translate("ProgramFilesMenu", "Save Calculator As"),
+        [error, path, document] { *error = writeFileAtomically(path, document); },
         [this, error, path] {
             if (!error->isEmpty())
-                fail(text("Save Calculator As"),
-                     QStringLiteral("The calculator was not saved as %1: %2.").arg(shown(path), *error) +
-                         kFileUnchanged);
+                fail(QCoreApplication::translate("ProgramFilesMenu", "Save Calculator As"),
+                     QCoreApplication::translate("ProgramFilesMenu", "The calculator was not saved as %1: %2.")
+                             .arg(shown(path), *error) +
+                         fileUnchanged());
         });
 }
 

@@ -5,6 +5,7 @@
 #include "persistence/StateWriter.h"
 #include "ui/stores/AppSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -125,15 +126,18 @@ void CalculatorStore::keepAside(const std::string& reason) {
         } else {
             setAside_ = fromStd(setAsideRefusedDocument(path, now));
         }
-        text = QStringLiteral("Your saved calculator %1 could not be restored: %2.\n\n"
-                              "It was kept as %3, and a new calculator was started.")
+        text = QCoreApplication::translate("CalculatorStore", "Your saved calculator %1 could not be restored: %2.\n\n"
+                                                              "It was kept as %3, and a new calculator was started.")
                    .arg(path_, fromStd(reason), *setAside_);
     } catch (const DocumentFileError& e) {
-        text = QStringLiteral("Your saved calculator could not be restored (%1), nor kept aside (%2).\n\n"
-                              "A new calculator was started; it will not be saved, so that %3 stays as it is. "
-                              "Move that file away and start the calculator again.")
-                   .arg(fromStd(reason), fromStd(e.what()),
-                        source_ == Source::settings ? QStringLiteral("the old saved value") : path_);
+        text =
+            QCoreApplication::translate(
+                "CalculatorStore", "Your saved calculator could not be restored (%1), nor kept aside (%2).\n\n"
+                                   "A new calculator was started; it will not be saved, so that %3 stays as it is. "
+                                   "Move that file away and start the calculator again.")
+                .arg(fromStd(reason), fromStd(e.what()),
+                     source_ == Source::settings ? QCoreApplication::translate("CalculatorStore", "the old saved value")
+                                                 : path_);
     }
     pendingRefusal_ = text;
     if (showing_) showNoticesOn(window_);
@@ -144,16 +148,19 @@ void CalculatorStore::showNoticesOn(QWidget* window) {
     showing_ = true;
     if (pendingReadOnly_) {
         pendingReadOnly_ = false;
-        readOnlyNotice_ = notice(QStringLiteral("Calculator open elsewhere"),
-                                 QStringLiteral("Vexor is already running with this calculator in another session or "
-                                                "on another display, and this launch could not reach it.\n\n"
-                                                "This window shows the calculator as it was last saved. Nothing you do "
-                                                "here is saved, so that the other window's work is kept. To go on with "
-                                                "your calculator, use the other window, or quit it and start Vexor "
-                                                "again here."));
+        readOnlyNotice_ =
+            notice(QCoreApplication::translate("CalculatorStore", "Calculator open elsewhere"),
+                   QCoreApplication::translate("CalculatorStore",
+                                               "Vexor is already running with this calculator in another session or "
+                                               "on another display, and this launch could not reach it.\n\n"
+                                               "This window shows the calculator as it was last saved. Nothing you do "
+                                               "here is saved, so that the other window's work is kept. To go on with "
+                                               "your calculator, use the other window, or quit it and start Vexor "
+                                               "again here."));
     }
     if (pendingRefusal_) {
-        refusalNotice_ = notice(QStringLiteral("Calculator not restored"), *pendingRefusal_);
+        refusalNotice_ =
+            notice(QCoreApplication::translate("CalculatorStore", "Calculator not restored"), *pendingRefusal_);
         pendingRefusal_.reset();
     }
 }
@@ -169,11 +176,13 @@ void CalculatorStore::saveOutcome(const std::optional<std::string>& failure) {
         return;
     }
     if (saveFailureNotice_) return; // one message per episode
-    saveFailureNotice_ = notice(QStringLiteral("Calculator not saved"),
-                                QStringLiteral("The calculator could not be saved: %1\n\n"
-                                               "It keeps working, and it is saved again as soon as saving works; "
-                                               "until then, what you do now would be lost when it ends.")
-                                    .arg(fromStd(*failure)));
+    saveFailureNotice_ =
+        notice(QCoreApplication::translate("CalculatorStore", "Calculator not saved"),
+               QCoreApplication::translate("CalculatorStore",
+                                           "The calculator could not be saved: %1\n\n"
+                                           "It keeps working, and it is saved again as soon as saving works; "
+                                           "until then, what you do now would be lost when it ends.")
+                   .arg(fromStd(*failure)));
 }
 
 QMessageBox* CalculatorStore::notice(const QString& title, const QString& text) {

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -122,17 +123,17 @@ QSize CalculatorView::sizeHint() const { return kViewSize; }
 
 void CalculatorView::buildMenu() {
     menu_ = new QMenu(this);
-    QAction* about = menu_->addAction(QStringLiteral("About Vexor"));
+    QAction* about = menu_->addAction(QCoreApplication::translate("CalculatorView", "About Vexor"));
     QObject::connect(about, &QAction::triggered, this, [this] {
         if (actions_.about) actions_.about();
     });
     new HelpMenu(*this, *menu_, nullptr);
     addKeyboardCardEntry(*menu_, nullptr, *this, [this] { return keyMap_; });
-    updatesAction_ = menu_->addAction(QStringLiteral("Check for Updates…"));
+    updatesAction_ = menu_->addAction(QCoreApplication::translate("CalculatorView", "Check for Updates…"));
     QObject::connect(updatesAction_, &QAction::triggered, this, [this] {
         if (actions_.checkForUpdates) actions_.checkForUpdates();
     });
-    QAction* hide = menu_->addAction(QStringLiteral("Hide Vexor"));
+    QAction* hide = menu_->addAction(QCoreApplication::translate("CalculatorView", "Hide Vexor"));
     QObject::connect(hide, &QAction::triggered, this, [this] {
         if (actions_.hide) actions_.hide();
     });
@@ -141,12 +142,12 @@ void CalculatorView::buildMenu() {
     new ProgramFilesMenu(*menu_, model_, settings_, this);
     filesAction_ = menu_->actions().at(firstFileEntry);
     programView_ = new program::ProgramViewAction(*this, *menu_, model_, settings_.fileName());
-    keyClickAction_ = menu_->addAction(QStringLiteral("Key Click"));
+    keyClickAction_ = menu_->addAction(QCoreApplication::translate("CalculatorView", "Key Click"));
     new TapeMenu(*menu_, keyClickAction_, *this, model_, settings_);
     keyClickAction_->setCheckable(true);
     keyClickAction_->setChecked(settings_.keyClick());
     QObject::connect(keyClickAction_, &QAction::toggled, this, [this](bool on) { settings_.setKeyClick(on); });
-    typeEveryKeyAction_ = menu_->addAction(QStringLiteral("Type Every Key"));
+    typeEveryKeyAction_ = menu_->addAction(QCoreApplication::translate("CalculatorView", "Type Every Key"));
     typeEveryKeyAction_->setCheckable(true);
     typeEveryKeyAction_->setChecked(settings_.typeEveryKey());
     keyMap_ = settings_.typeEveryKey() ? KeyMapChoice::everyKey : KeyMapChoice::shortMap;
@@ -157,7 +158,7 @@ void CalculatorView::buildMenu() {
     });
     registers_ = new RegistersMenu(*menu_, model_, settings_, this);
     menu_->addSeparator();
-    QAction* quit = menu_->addAction(QStringLiteral("Quit Vexor"));
+    QAction* quit = menu_->addAction(QCoreApplication::translate("CalculatorView", "Quit Vexor"));
     // Shown in the menu; the face carries the keys out itself (handleKey).
     quit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
     quit->setShortcutContext(Qt::WidgetShortcut);
@@ -180,7 +181,7 @@ void CalculatorView::buildMenu() {
 // Undo, Redo, Copy and Paste say what they did to a screen reader: the
 // keystroke undone or redone, the number copied or pasted.
 void CalculatorView::speakWhatActionsDid() {
-    menu_->setAccessibleName(QStringLiteral("Vexor menu"));
+    menu_->setAccessibleName(QCoreApplication::translate("CalculatorView", "Vexor menu"));
     // The history's own handlers ran first: what was undone is now to redo.
     QObject::connect(history_->undoAction(), &QAction::triggered, this,
                      [this] { speakHistoryStep(false, model_.redoStep()); });
@@ -189,19 +190,26 @@ void CalculatorView::speakWhatActionsDid() {
     for (QAction* action : actions()) {
         if (action->shortcut() == QKeySequence(QKeySequence::Copy)) {
             QObject::connect(action, &QAction::triggered, this, [this] {
-                if (model_.copyText()) speak(*this, QStringLiteral("copied ") + spokenDisplay(*this));
-                else speak(*this, QStringLiteral("nothing to copy"));
+                if (model_.copyText())
+                    speak(*this, QCoreApplication::translate("CalculatorView", "copied %1").arg(spokenDisplay(*this)));
+                else speak(*this, QCoreApplication::translate("CalculatorView", "nothing to copy"));
             });
         } else if (action->shortcut() == QKeySequence(QKeySequence::Paste)) {
-            QObject::connect(action, &QAction::triggered, this,
-                             [this] { speak(*this, QStringLiteral("pasted ") + spokenDisplay(*this)); });
+            QObject::connect(action, &QAction::triggered, this, [this] {
+                speak(*this, QCoreApplication::translate("CalculatorView", "pasted %1").arg(spokenDisplay(*this)));
+            });
         }
     }
 }
 
 void CalculatorView::speakHistoryStep(bool redo, const std::optional<Step>& step) {
-    if (!step) speak(*this, redo ? QStringLiteral("nothing to redo") : QStringLiteral("nothing to undo"));
-    else speak(*this, (redo ? QStringLiteral("redid ") : QStringLiteral("undid ")) + stepLabel(*step));
+    if (!step)
+        speak(*this, redo ? QCoreApplication::translate("CalculatorView", "nothing to redo")
+                          : QCoreApplication::translate("CalculatorView", "nothing to undo"));
+    else
+        speak(*this, (redo ? QCoreApplication::translate("CalculatorView", "redid %1")
+                           : QCoreApplication::translate("CalculatorView", "undid %1"))
+                         .arg(stepLabel(*step)));
 }
 
 QPointF CalculatorView::toFace(QPointF point) const {
@@ -235,7 +243,8 @@ bool CalculatorView::event(QEvent* event) {
         const QPointF point = toFace(help->pos());
         const std::optional<Key> key = showingBack_ ? std::nullopt : keyUnder(point);
         if (!showingBack_ && face::kBadge.contains(point)) {
-            QToolTip::showText(help->globalPos(), QStringLiteral("Turn the calculator over"), this);
+            QToolTip::showText(help->globalPos(),
+                               QCoreApplication::translate("CalculatorView", "Turn the calculator over"), this);
         } else if (key) {
             QToolTip::showText(help->globalPos(), keyToolTip(*key), this);
         } else {
@@ -305,9 +314,11 @@ void CalculatorView::turnOver() {
     turn_->setStartValue(angle_);
     turn_->setEndValue(showingBack_ ? 180.0 : 0.0);
     turn_->start();
-    speak(*this, showingBack_
-                     ? QStringLiteral("the back of the calculator; Turn over returns to the keys")
-                     : QStringLiteral("the front of the calculator: the display reads ") + spokenDisplay(*this));
+    speak(*this, showingBack_ ? QCoreApplication::translate("CalculatorView",
+                                                            "the back of the calculator; Turn over returns to the keys")
+                              : QCoreApplication::translate("CalculatorView",
+                                                            "the front of the calculator: the display reads %1")
+                                    .arg(spokenDisplay(*this)));
     if (actions_.refreshShadow) actions_.refreshShadow(face::kShadowRefreshSeconds);
 }
 
@@ -471,13 +482,19 @@ QString CalculatorView::keyToolTip(Key key) const {
     const KeyWords& words = keyWords(key);
     const auto q = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
     QString tip = q(words.name);
-    if (!words.gold.empty()) tip += QStringLiteral("\ngold f: %1\nblue g: %2").arg(q(words.gold), q(words.blue));
+    if (!words.gold.empty())
+        tip +=
+            QCoreApplication::translate("CalculatorView", "\ngold f: %1\nblue g: %2").arg(q(words.gold), q(words.blue));
     QStringList typed;
     for (const ComputerKey* row : computerKeysOf(key, keyMap_)) {
         if (!row->name.empty()) typed << q(row->name);
     }
-    if (typed.isEmpty()) tip += QStringLiteral("\nkeyboard: none (Type Every Key in the menu gives it one)");
-    else tip += QStringLiteral("\nkeyboard: %1").arg(typed.join(QStringLiteral(" or ")));
+    if (typed.isEmpty())
+        tip +=
+            QCoreApplication::translate("CalculatorView", "\nkeyboard: none (Type Every Key in the menu gives it one)");
+    else
+        tip += QCoreApplication::translate("CalculatorView", "\nkeyboard: %1")
+                   .arg(typed.join(QCoreApplication::translate("CalculatorView", " or ")));
     return tip;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -192,7 +193,7 @@ void WindowZoom::savePosition() {
 }
 
 void WindowZoom::addTo(CalculatorView& face) {
-    menu_ = new QMenu(QStringLiteral("Zoom"), face.contextMenu());
+    menu_ = new QMenu(QCoreApplication::translate("WindowZoom", "Zoom"), face.contextMenu());
     // The keys' actions head the Zoom menu, which shows their shortcuts.
     const auto shortcut = [this, &face](const QString& name, const QList<QKeySequence>& keys,
                                         std::function<void()> run) {
@@ -203,10 +204,12 @@ void WindowZoom::addTo(CalculatorView& face) {
         face.addAction(action);
         menu_->addAction(action);
     };
-    shortcut(QStringLiteral("Zoom In"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-             [this] { zoomIn(); });
-    shortcut(QStringLiteral("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomOut(); });
-    shortcut(QStringLiteral("Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { resetZoom(); });
+    shortcut(QCoreApplication::translate("WindowZoom", "Zoom In"),
+             {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoomIn(); });
+    shortcut(QCoreApplication::translate("WindowZoom", "Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+             [this] { zoomOut(); });
+    shortcut(QCoreApplication::translate("WindowZoom", "Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+             [this] { resetZoom(); });
     menu_->addSeparator();
     auto* group = new QActionGroup(menu_);
     for (const int percent : kStepPercents) {

@@ -6,6 +6,7 @@
 #include "ui/panels/program/TypedLine.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -59,7 +60,7 @@ Key digitKey(int digit) {
 
 ProgramPanel::ProgramPanel(CalculatorModel& model, const QString& settingsFile, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), settingsFile_(settingsFile) {
-    setWindowTitle(QStringLiteral("Program"));
+    setWindowTitle(QCoreApplication::translate("ProgramPanel", "Program"));
     setObjectName(QStringLiteral("programPanel"));
     table_ = new ProgramTableModel(this);
     table_->setBreakpoints(readBreakpoints(settingsFile_));
@@ -67,7 +68,7 @@ ProgramPanel::ProgramPanel(CalculatorModel& model, const QString& settingsFile, 
 
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("programLines"));
-    view_->setAccessibleName(QStringLiteral("Program memory"));
+    view_->setAccessibleName(QCoreApplication::translate("ProgramPanel", "Program memory"));
     view_->setModel(table_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,8 +82,9 @@ ProgramPanel::ProgramPanel(CalculatorModel& model, const QString& settingsFile, 
 
     entry_ = new QLineEdit(this);
     entry_->setObjectName(QStringLiteral("programEntry"));
-    entry_->setAccessibleName(QStringLiteral("Type a program line"));
-    entry_->setPlaceholderText(QStringLiteral("Type a line to insert: STO 1, 44 1, f LBL A"));
+    entry_->setAccessibleName(QCoreApplication::translate("ProgramPanel", "Type a program line"));
+    entry_->setPlaceholderText(
+        QCoreApplication::translate("ProgramPanel", "Type a line to insert: STO 1, 44 1, f LBL A"));
     QObject::connect(entry_, &QLineEdit::returnPressed, this, [this] {
         if (typeLine(entry_->text()).isEmpty()) entry_->clear();
     });
@@ -160,11 +162,18 @@ void ProgramPanel::breakpointsChanged() {
 
 QString ProgramPanel::refusalNow() const {
     const Calculator& c = model_.calculator();
-    if (model_.programRuns()) return QStringLiteral("A program is running: stop it first (R/S).");
-    if (!c.isOn) return QStringLiteral("The calculator is switched off.");
-    if (!c.programMode) return QStringLiteral("Program memory is edited in program mode: press g P/R first.");
-    if (c.error || c.powerError) return QStringLiteral("The display shows an error: press a key to clear it first.");
-    if (!c.entryKeys.empty()) return QStringLiteral("A key sequence is half keyed on the calculator: finish it first.");
+    if (model_.programRuns())
+        return QCoreApplication::translate("ProgramPanel", "A program is running: stop it first (R/S).");
+    if (!c.isOn) return QCoreApplication::translate("ProgramPanel", "The calculator is switched off.");
+    if (!c.programMode)
+        return QCoreApplication::translate("ProgramPanel",
+                                           "Program memory is edited in program mode: press g P/R first.");
+    if (c.error || c.powerError)
+        return QCoreApplication::translate("ProgramPanel",
+                                           "The display shows an error: press a key to clear it first.");
+    if (!c.entryKeys.empty())
+        return QCoreApplication::translate("ProgramPanel",
+                                           "A key sequence is half keyed on the calculator: finish it first.");
     return {};
 }
 
@@ -188,13 +197,15 @@ QString ProgramPanel::typeLine(const QString& text) {
         // Keyed, the line carries the user mark exactly when user mode is on.
         const bool keyedUser = c.userMode && canCarryUserFlag(line.instruction.op);
         if (line.instruction.user && !keyedUser) {
-            refusal = QStringLiteral("A line marked u is keyed in user mode: turn USER on first (f USER).");
+            refusal = QCoreApplication::translate(
+                "ProgramPanel", "A line marked u is keyed in user mode: turn USER on first (f USER).");
         } else if (const std::string full = refusalToInsert(c, {line.instruction.op, keyedUser}); !full.empty()) {
             refusal = sentence(fromUtf8(full));
         } else if (const auto keys = keysInMode(line, c.userMode)) {
             tapKeys(*keys);
         } else {
-            refusal = QStringLiteral("This line cannot be keyed in user mode: turn USER off first (f USER).");
+            refusal = QCoreApplication::translate(
+                "ProgramPanel", "This line cannot be keyed in user mode: turn USER off first (f USER).");
         }
     }
     message_->setText(refusal);
@@ -203,7 +214,8 @@ QString ProgramPanel::typeLine(const QString& text) {
 
 void ProgramPanel::deleteCurrentLine() {
     QString refusal = refusalNow();
-    if (refusal.isEmpty() && model_.calculator().pc <= 0) refusal = QStringLiteral("Line 000 cannot be deleted.");
+    if (refusal.isEmpty() && model_.calculator().pc <= 0)
+        refusal = QCoreApplication::translate("ProgramPanel", "Line 000 cannot be deleted.");
     message_->setText(refusal);
     if (refusal.isEmpty()) tapKeys({Key::bsp});
 }

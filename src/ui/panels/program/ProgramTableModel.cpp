@@ -3,6 +3,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
@@ -32,10 +33,10 @@ int ProgramTableModel::columnCount(const QModelIndex& parent) const { return par
 QVariant ProgramTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
-    case markColumn: return QStringLiteral("Stop");
-    case numberColumn: return QStringLiteral("Line");
-    case codesColumn: return QStringLiteral("Keys");
-    case mnemonicColumn: return QStringLiteral("Instruction");
+    case markColumn: return QCoreApplication::translate("ProgramPanel", "Stop");
+    case numberColumn: return QCoreApplication::translate("ProgramPanel", "Line");
+    case codesColumn: return QCoreApplication::translate("ProgramPanel", "Keys");
+    case mnemonicColumn: return QCoreApplication::translate("ProgramPanel", "Instruction");
     default: return {};
     }
 }
@@ -84,15 +85,17 @@ QVariant ProgramTableModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::ToolTipRole:
         if (line != nullptr && line->target && index.column() == mnemonicColumn) {
-            return QStringLiteral("Goes to line %1").arg(lineNumber(*line->target));
+            return QCoreApplication::translate("ProgramPanel", "Goes to line %1").arg(lineNumber(*line->target));
         }
         return {};
     case Qt::AccessibleDescriptionRole: {
         QStringList parts;
-        if (current) parts << QStringLiteral("current line");
-        if (marked) parts << QStringLiteral("stops here");
-        if (line != nullptr && line->label) parts << QStringLiteral("label, a subroutine starts here");
-        if (line != nullptr && line->target) parts << QStringLiteral("goes to line %1").arg(lineNumber(*line->target));
+        if (current) parts << QCoreApplication::translate("ProgramPanel", "current line");
+        if (marked) parts << QCoreApplication::translate("ProgramPanel", "stops here");
+        if (line != nullptr && line->label)
+            parts << QCoreApplication::translate("ProgramPanel", "label, a subroutine starts here");
+        if (line != nullptr && line->target)
+            parts << QCoreApplication::translate("ProgramPanel", "goes to line %1").arg(lineNumber(*line->target));
         return parts.join(QStringLiteral(", "));
     }
     case TargetRole:

@@ -4,6 +4,7 @@
 #include "ui/panels/program/ProgramPanel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QTimer>
@@ -13,7 +14,7 @@ namespace vexor::program {
 
 ProgramViewAction::ProgramViewAction(QWidget& face, QMenu& menu, CalculatorModel& model, QString settingsFile)
     : QObject(&face), face_(face), model_(model), settingsFile_(std::move(settingsFile)) {
-    action_ = menu.addAction(QStringLiteral("Show Program"));
+    action_ = menu.addAction(QCoreApplication::translate("ProgramPanel", "Show Program"));
     action_->setCheckable(true);
     action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     action_->setShortcutContext(Qt::WindowShortcut);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/registers/RegisterTable.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 namespace vexor {
@@ -70,7 +71,8 @@ QVariant RegisterTable::data(const QModelIndex& index, int role) const {
 
 QVariant RegisterTable::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return section == 0 ? QStringLiteral("Register") : QStringLiteral("Value");
+    return section == 0 ? QCoreApplication::translate("RegistersWindow", "Register")
+                        : QCoreApplication::translate("RegistersWindow", "Value");
 }
 
 Qt::ItemFlags RegisterTable::flags(const QModelIndex& index) const {

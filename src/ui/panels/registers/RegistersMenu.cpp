@@ -14,7 +14,7 @@ namespace vexor {
 
 RegistersMenu::RegistersMenu(QMenu& menu, const CalculatorModel& model, AppSettings& settings, QWidget* owner)
     : QObject(&menu), model_(model), settings_(settings), owner_(owner),
-      action_(menu.addAction(QStringLiteral("Show Registers"))) {
+      action_(menu.addAction(QCoreApplication::translate("RegistersWindow", "Show Registers"))) {
     setObjectName(QStringLiteral("registersMenu"));
     action_->setCheckable(true);
     action_->setChecked(false);

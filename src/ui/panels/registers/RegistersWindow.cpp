@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
@@ -45,14 +46,16 @@ RegistersWindow::RegistersWindow(const CalculatorModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), table_(new RegisterTable(this)),
       view_(new FactsView(this, [this] { copySelection(); })), frame_(new QTimer(this)) {
     setObjectName(QStringLiteral("registersWindow"));
-    setWindowTitle(QStringLiteral("Registers")); // the window system adds the application's name
-    setAccessibleName(QStringLiteral("Registers"));
+    setWindowTitle(
+        QCoreApplication::translate("RegistersWindow", "Registers")); // the window system adds the application's name
+    setAccessibleName(QCoreApplication::translate("RegistersWindow", "Registers"));
     resize(340, 560);
 
     view_->setObjectName(QStringLiteral("registersTable"));
-    view_->setAccessibleName(QStringLiteral("Registers"));
-    view_->setAccessibleDescription(
-        QStringLiteral("Every register of the calculator with its value; read-only, Ctrl+C copies the selected rows"));
+    view_->setAccessibleName(QCoreApplication::translate("RegistersWindow", "Registers"));
+    view_->setAccessibleDescription(QCoreApplication::translate(
+        "RegistersWindow",
+        "Every register of the calculator with its value; read-only, Ctrl+C copies the selected rows"));
     view_->setModel(table_);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -65,7 +68,7 @@ RegistersWindow::RegistersWindow(const CalculatorModel& model, QWidget* parent)
     view_->horizontalHeader()->setStretchLastSection(true);
     view_->setTabKeyNavigation(false);
 
-    auto* copy = new QAction(QStringLiteral("Copy"), view_);
+    auto* copy = new QAction(QCoreApplication::translate("RegistersWindow", "Copy"), view_);
     // Shown beside the entry; the view carries the keys out itself.
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
