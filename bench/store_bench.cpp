@@ -9,7 +9,10 @@
 // each key). Time is wall-clock time on the benchmark's (window) thread per
 // key-down plus key-up; the counters give the median and the 99th
 // percentile of the single keystrokes' wall-clock time, the median of their
-// thread CPU time, and how many documents the writer wrote meanwhile.
+// thread CPU time, and how many documents the writer wrote meanwhile. With
+// the store, `handover_*` is the part of each keystroke spent handing the
+// states to the writer (both of them: after key-down and after key-up), and
+// `wake_ups` how many handovers had to wake the writer thread.
 
 #include "FullCalculator.h"
 #include "engine/Engine.h"
@@ -127,15 +130,29 @@ void BM_KeystrokeModelWithStore(benchmark::State& state, bool paced) {
     }
     const std::string saved = vexor::encodeState(vexor::bench::fullCalculator());
     auto writer = std::make_unique<vexor::StateWriter>(folder.path() + "/calculator.json");
-    vexor::CalculatorModel model(std::make_shared<vexor::ManualScheduler>(), saved,
-                                 [&writer](const Calculator& c) { writer->handOver(c); });
-    timeStrokes(state, paced, [&model](Key key) {
+    double handOverNs = 0;
+    vexor::CalculatorModel model(
+        std::make_shared<vexor::ManualScheduler>(), saved, [&writer, &handOverNs](const Calculator& c) {
+            const Clock::time_point start = Clock::now();
+            writer->handOver(c);
+            handOverNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        });
+    std::vector<double> handOvers;
+    handOvers.reserve(1 << 20);
+    timeStrokes(state, paced, [&](Key key) {
+        handOverNs = 0;
         model.keyDown(key);
         model.keyUp();
+        if (handOvers.size() < handOvers.capacity()) handOvers.push_back(handOverNs);
     });
     writer->flush();
     state.counters["documents_written"] = static_cast<double>(writer->documentsWritten());
     state.counters["states_taken"] = static_cast<double>(writer->statesTaken());
+    state.counters["wake_ups"] = static_cast<double>(writer->wakeUps());
+    if (!handOvers.empty()) {
+        state.counters["handover_median_us"] = median(handOvers) / 1000.0;
+        state.counters["handover_p99_us"] = handOvers[handOvers.size() * 99 / 100] / 1000.0;
+    }
 }
 
 void BM_KeystrokeModelWithoutStore(benchmark::State& state, bool paced) {

@@ -3,18 +3,19 @@
 #include "persistence/DocumentFile.h"
 #include "persistence/StateCodec.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <utility>
 
 namespace vexor {
 
-StateWriter::StateWriter(std::string path, Report report, WriteFunction write)
+StateWriter::StateWriter(std::string path, Report report, WriteFunction write, std::chrono::milliseconds gather)
     : path_(std::move(path)), report_(std::move(report)),
       write_(write ? std::move(write) : WriteFunction([](const std::string& p, std::string_view document) {
           writeDocumentFile(p, document);
       })),
-      thread_([this] { run(); }) {}
+      gather_(std::max(gather, std::chrono::milliseconds(1))), thread_([this] { run(); }) {}
 
 StateWriter::~StateWriter() {
     {
@@ -26,16 +27,27 @@ StateWriter::~StateWriter() {
 }
 
 void StateWriter::handOver(const Calculator& calculator) {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         pending_ = calculator;
         hasPending_ = true;
+        // A gathering writer takes the state at its next tick: waking it
+        // would cost this thread a system call for nothing.
+        if (asleep_) {
+            asleep_ = false;
+            wake = true;
+            ++wakeUps_;
+        }
     }
-    wake_.notify_one();
+    if (wake) wake_.notify_one();
 }
 
 void StateWriter::flush() {
     std::unique_lock lock(mutex_);
+    if (!hasPending_ && !busy_) return;
+    flushing_ = true; // the writer takes it with the state
+    wake_.notify_one();
     idle_.wait(lock, [this] { return !hasPending_ && !busy_; });
 }
 
@@ -49,22 +61,48 @@ std::uint64_t StateWriter::statesTaken() const {
     return taken_;
 }
 
+std::uint64_t StateWriter::wakeUps() const {
+    std::lock_guard lock(mutex_);
+    return wakeUps_;
+}
+
 void StateWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
+        asleep_ = true;
         wake_.wait(lock, [this] { return hasPending_ || stopping_; });
+        asleep_ = false;
         if (!hasPending_) return; // stopping, and everything is written
-        // The swap leaves the old state's storage in the slot, for the next
-        // handover to fill without allocating.
-        std::swap(pending_, takenState_);
-        hasPending_ = false;
-        busy_ = true;
-        ++taken_;
-        lock.unlock();
-        writeTaken();
-        lock.lock();
-        busy_ = false;
-        if (!hasPending_) idle_.notify_all();
+        gather(lock);
+    }
+}
+
+void StateWriter::gather(std::unique_lock<std::mutex>& lock) {
+    // Ticks on a fixed grid from the handover that woke the writer, so that
+    // a slow write does not push the next one further back.
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    auto due = now() + gather_;
+    auto lastTaken = now();
+    for (;;) {
+        wake_.wait_until(lock, due, [this] { return stopping_ || flushing_; });
+        flushing_ = false;
+        if (hasPending_) {
+            // The swap leaves the old state's storage in the slot, for the
+            // next handover to fill without allocating.
+            std::swap(pending_, takenState_);
+            hasPending_ = false;
+            busy_ = true;
+            ++taken_;
+            lock.unlock();
+            writeTaken();
+            lock.lock();
+            busy_ = false;
+            if (!hasPending_) idle_.notify_all();
+            lastTaken = now();
+        } else if (stopping_ || now() - lastTaken >= kStayAwake) {
+            return; // a quiet spell: back to sleep, and the next handover wakes the writer
+        }
+        due = std::max(due + gather_, now());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Calculator.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -21,8 +22,18 @@ namespace vexor {
 // a handover after the first allocates nothing); the writer takes the newest
 // state, encodes it and, unless the document is the one it last wrote, writes
 // it atomically (writeDocumentFile). A state superseded before the writer
-// took it is skipped. A kill at any moment leaves the file holding a complete
-// document: the newest, or one a few milliseconds older.
+// took it is skipped.
+//
+// Gathering. The writer does not wake for every handover: the first one after
+// a quiet spell wakes it, and from then on it takes the newest state once per
+// `gather` (kGather, 30 ms) on its own timer, for as long as states keep
+// coming; a quiet spell (kStayAwake, a second with none) sends it back to
+// sleep. Typing, even slow typing, thus costs the handing thread a copy and
+// no wake-up, and the file is at most one period plus one write behind the
+// newest state: a kill at any moment leaves a
+// complete document, the newest or one at most that much older. flush() and
+// the destructor write the newest state at once, without waiting for the
+// timer.
 //
 // Outcome. `report` is called on the writer's thread when an episode of
 // failed saves begins (with the reason) and when a save succeeds again
@@ -40,7 +51,14 @@ public:
     // injects another. Throws DocumentFileError on failure.
     using WriteFunction = std::function<void(const std::string& path, std::string_view document)>;
 
-    explicit StateWriter(std::string path, Report report = {}, WriteFunction write = {});
+    // How long states are gathered before the newest is written.
+    static constexpr std::chrono::milliseconds kGather{30};
+    // How long the writer keeps ticking with nothing handed over before it
+    // sleeps until the next handover.
+    static constexpr std::chrono::milliseconds kStayAwake{1000};
+
+    explicit StateWriter(std::string path, Report report = {}, WriteFunction write = {},
+                         std::chrono::milliseconds gather = kGather);
     // Writes the newest state handed over, then ends the thread.
     ~StateWriter();
     StateWriter(const StateWriter&) = delete;
@@ -48,10 +66,12 @@ public:
 
     // Hands over the newest state. Never blocks on the disk: it waits at most
     // for the writer to finish taking the previous state out of the slot.
+    // Wakes the writer only when it sleeps.
     void handOver(const Calculator& calculator);
 
-    // Waits until every state handed over so far has been written (or has
-    // failed to be).
+    // Writes the newest state now, without waiting for the timer, and waits
+    // until every state handed over so far has been written (or has failed
+    // to be).
     void flush();
 
     const std::string& path() const noexcept { return path_; }
@@ -60,9 +80,15 @@ public:
     // states the writer took (written, unchanged or failed).
     std::uint64_t documentsWritten() const;
     std::uint64_t statesTaken() const;
+    // Handovers that had to wake the writer.
+    std::uint64_t wakeUps() const;
 
 private:
     void run();
+    // Takes the newest state once a period while states keep coming; returns
+    // after a quiet spell, or when stopping with nothing left. Called and
+    // returns with mutex_ held.
+    void gather(std::unique_lock<std::mutex>& lock);
     void writeTaken();
     // Logs the exception being handled.
     static void logUnexpected() noexcept;
@@ -70,6 +96,7 @@ private:
     const std::string path_;
     const Report report_;
     const WriteFunction write_;
+    const std::chrono::milliseconds gather_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -78,8 +105,11 @@ private:
     bool hasPending_ = false; // guarded by mutex_
     bool busy_ = false;       // guarded by mutex_
     bool stopping_ = false;   // guarded by mutex_
+    bool asleep_ = true;      // guarded by mutex_: waiting for a handover, no timer
+    bool flushing_ = false;   // guarded by mutex_: a flush() waits for the writer
     std::uint64_t written_ = 0;
     std::uint64_t taken_ = 0;
+    std::uint64_t wakeUps_ = 0;
 
     // The writer thread's own.
     Calculator takenState_;

@@ -1,6 +1,7 @@
 // The writer thread: the newest state reaches the file, unchanged documents
-// are not rewritten, failed saves are reported once per episode, and a kill
-// at any moment leaves a complete document.
+// are not rewritten, states handed over while it gathers are taken as one,
+// failed saves are reported once per episode, and a kill at any moment
+// leaves a complete document.
 
 #include "persistence/StateWriter.h"
 #include "ScratchFolder.h"
@@ -83,6 +84,58 @@ TEST(StateWriter, EndingWritesTheLastStateHandedOver) {
         for (std::uint64_t n = 0; n < 50; ++n) writer.handOver(numbered(n));
     }
     EXPECT_EQ(decodeState(*readDocumentFile(path)), numbered(49));
+}
+
+// While the writer gathers, handovers wake nobody and only the newest state
+// is taken; flush() writes it without waiting for the timer. An hour's
+// period stands for a timer that never fires during the test.
+TEST(StateWriter, HandoversWhileGatheringWakeNobodyAndOnlyTheNewestIsWritten) {
+    ScratchFolder folder;
+    const std::string path = folder.file("calculator.json");
+    StateWriter writer(path, {}, {}, std::chrono::hours(1));
+    for (std::uint64_t n = 0; n < 100; ++n) writer.handOver(numbered(n));
+    EXPECT_EQ(writer.wakeUps(), 1u) << "only the first handover wakes the writer";
+    EXPECT_EQ(writer.statesTaken(), 0u) << "nothing is taken before the period ends";
+    writer.flush();
+    EXPECT_EQ(writer.statesTaken(), 1u);
+    EXPECT_EQ(writer.documentsWritten(), 1u);
+    EXPECT_EQ(decodeState(*readDocumentFile(path)), numbered(99));
+
+    // Still gathering after the flush: the next states wake nobody either.
+    for (std::uint64_t n = 100; n < 150; ++n) writer.handOver(numbered(n));
+    EXPECT_EQ(writer.wakeUps(), 1u);
+    EXPECT_EQ(decodeState(*readDocumentFile(path)), numbered(99)) << "written at the next tick, not before";
+    writer.flush();
+    EXPECT_EQ(writer.statesTaken(), 2u);
+    EXPECT_EQ(decodeState(*readDocumentFile(path)), numbered(149));
+}
+
+// Quitting never waits for the timer and never loses the newest state, nor
+// a failure to save it.
+TEST(StateWriter, EndingWritesTheNewestStateWithoutWaitingForTheTimer) {
+    ScratchFolder folder;
+    const std::string path = folder.file("calculator.json");
+    {
+        StateWriter writer(path, {}, {}, std::chrono::hours(1));
+        writer.handOver(numbered(1));
+        writer.flush();
+        writer.handOver(numbered(2));
+        writer.handOver(numbered(3));
+    }
+    EXPECT_EQ(decodeState(*readDocumentFile(path)), numbered(3));
+
+    Reports reports;
+    {
+        StateWriter writer(
+            "calculator.json", reports.hook(),
+            [](const std::string&, std::string_view) {
+                throw DocumentFileError("cannot write: Read-only file system");
+            },
+            std::chrono::hours(1));
+        writer.handOver(numbered(4));
+    }
+    ASSERT_EQ(reports.all().size(), 1u);
+    EXPECT_EQ(reports.all()[0], "cannot write: Read-only file system");
 }
 
 TEST(StateWriter, FailedSavesAreReportedOncePerEpisodeAndRetried) {

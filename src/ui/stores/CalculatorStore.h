@@ -19,8 +19,9 @@ class AppSettings;
 class StateWriter;
 
 // Where the application keeps the calculator: the document file
-// "calculator.json" in the user's data folder, written by a StateWriter off
-// the window's thread after every key-down, key-up and run end. The last
+// "calculator.json" in the user's data folder, handed to a StateWriter after
+// every key-down, key-up and run end and written off the window's thread, at
+// most 50 ms later (the writer's gathering period and the write). The last
 // state is written before the store is destroyed.
 //
 // Launch. The document is read from the file; when there is none, from the
