@@ -110,8 +110,11 @@ bool ProgramTableModel::setData(const QModelIndex& index, const QVariant& value,
         return false;
     }
     const bool on = value.toInt() == Qt::Checked;
-    if (on) breakpoints_.insert(index.row());
-    else breakpoints_.erase(index.row());
+    if (on) {
+        breakpoints_.insert(index.row());
+    } else {
+        breakpoints_.erase(index.row());
+    }
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount_ - 1));
     if (breakpointsChanged_) breakpointsChanged_();
     return true;

@@ -71,7 +71,7 @@ TapeWindow::TapeWindow(CalculatorModel& model, QWidget* parent)
       list_(new QListView(this)), moment_(new QLabel(this)), note_(new QLabel(this)), find_(new QLineEdit(this)),
       private_(new QPushButton(QStringLiteral("Private"), this)) {
     setObjectName(QStringLiteral("tapeWindow"));
-    setWindowTitle(QStringLiteral("Vexor Tape"));
+    setWindowTitle(QStringLiteral("Tape")); // the window system adds the application's name
     list_->setModel(lines_);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setUniformItemSizes(true); // long tapes lay out at once
