@@ -19,7 +19,7 @@ constexpr auto kSize = "tapeSize";
 
 TapeMenu::TapeMenu(QMenu& menu, QAction* before, QWidget& face, CalculatorModel& model, AppSettings& settings)
     : QObject(&menu), model_(model), action_(new QAction(QStringLiteral("Show Tape"), &menu)),
-      settings_(std::make_unique<QSettings>(settings.fileName(), QSettings::IniFormat)), face_(face) {
+      settings_(std::make_unique<QSettings>(settings.fileName(), QSettings::IniFormat)) {
     setObjectName(QStringLiteral("tapeMenu"));
     action_->setCheckable(true);
     action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));

@@ -37,7 +37,6 @@ private:
     QAction* action_;
     std::unique_ptr<QSettings> settings_;
     TapeWindow* window_ = nullptr;
-    QWidget& face_;
 };
 
 } // namespace vexor
