@@ -59,7 +59,8 @@ Calculator engineStops(const StopCase& c) {
 class StopBefore : public ::testing::TestWithParam<std::tuple<StopCase, bool>> {};
 
 TEST_P(StopBefore, LeavesTheCalculatorAsRSPressedBeforeTheMarkedLine) {
-    const auto& [c, fullSpeed] = GetParam();
+    const StopCase& c = std::get<0>(GetParam());
+    const bool fullSpeed = std::get<1>(GetParam());
     test::ModelRig rig;
     std::set<int> asked;
     rig.model().setStopBefore([&](int line) {
