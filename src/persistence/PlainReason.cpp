@@ -7,7 +7,7 @@ namespace vexor {
 
 std::string plainReason(const StateDecodingError& error) {
     const std::string at = std::to_string(error.byte());
-    const std::string detail = error.what();
+    std::string detail = error.what();
     switch (error.kind()) {
     case DocumentDamage::endsEarly: return "it ends early, at byte " + at;
     case DocumentDamage::notJson: return "it is damaged or another kind of file: unreadable at byte " + at;

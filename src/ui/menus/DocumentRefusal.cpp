@@ -9,7 +9,7 @@ namespace vexor {
 
 QString documentRefusal(const StateDecodingError& error) {
     const QString at = QString::number(error.byte());
-    const QString detail = QString::fromStdString(error.what());
+    QString detail = QString::fromStdString(error.what());
     const auto say = [](const char* text) { return QCoreApplication::translate("DocumentRefusal", text); };
     switch (error.kind()) {
     case DocumentDamage::endsEarly:

@@ -43,7 +43,7 @@ QString HelpMenu::pageIn(const QString& page, const QLocale& locale) {
     for (QString language : locale.uiLanguages()) {
         language.replace(u'-', u'_');
         for (;;) {
-            const QString candidate = stem + language + u'.' + english.suffix();
+            QString candidate = stem + language + u'.' + english.suffix();
             if (QFileInfo(candidate).isFile()) return candidate;
             const qsizetype cut = language.lastIndexOf(u'_');
             if (cut <= 0) break;

@@ -98,6 +98,7 @@ std::vector<Probe> probes() {
         {Qt::Key_F1, ""},       {Qt::Key_F2, ""},         {Qt::Key_F3, ""},          {Qt::Key_F4, ""},
         {Qt::Key_F5, ""},       {Qt::Key_F6, ""},
     }};
+    list.reserve(special.size() + ('~' - '!' + 1));
     for (const auto& [key, text] : special) {
         list.push_back({key, QString::fromLatin1(text), QKeySequence(key).toString(QKeySequence::PortableText)});
     }

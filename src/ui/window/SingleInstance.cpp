@@ -197,7 +197,7 @@ SingleInstance::~SingleInstance() {
 }
 
 QString SingleInstance::defaultFolder() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty() && folderProblem(runtime).isEmpty()) return runtime;
     return QDir(QDir::tempPath()).filePath(QStringLiteral("vexor-%1").arg(::getuid()));
 }
