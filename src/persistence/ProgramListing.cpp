@@ -154,8 +154,6 @@ std::string mnemonic(const Op& op) {
         op.base());
 }
 
-namespace {
-
 std::string codesText(const Listing& codes) {
     std::string text;
     for (std::size_t i = 0; i < codes.count; ++i) {
@@ -164,6 +162,8 @@ std::string codesText(const Listing& codes) {
     }
     return text;
 }
+
+namespace {
 
 // The widest listing, "44 20 .3": the mnemonics line up after it.
 constexpr std::size_t kCodesColumn = 8;

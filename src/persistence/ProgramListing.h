@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Calculator.h"
+#include "engine/Listing.h"
 
 #include <span>
 #include <stdexcept>
@@ -52,6 +53,10 @@ private:
 // The readable mnemonic of a program line's operation ("STO + .3", "LBL A",
 // "HYP-1 SIN"); empty for the operations that are never stored.
 std::string mnemonic(const Op& op);
+
+// A line's key codes as the listing writes them, separated by blanks
+// ("44 20 .3").
+std::string codesText(const Listing& codes);
 
 // The listing of a program. The same program always gives the same bytes.
 std::string writeListing(std::span<const Calculator::Instruction> program);

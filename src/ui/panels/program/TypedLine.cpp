@@ -71,15 +71,6 @@ const std::map<std::string, Op>& instructionsByMnemonic() {
     return table;
 }
 
-std::string codesText(const Listing& codes) {
-    std::string text;
-    for (std::size_t i = 0; i < codes.count; ++i) {
-        if (i > 0) text += ' ';
-        text += codes.codes[i].text();
-    }
-    return text;
-}
-
 // The importer's reason without the "line N: " it puts before it.
 std::string reasonOf(const ListingError& error) {
     const std::string what = error.what();
