@@ -304,6 +304,14 @@ Tastatur: %1</translation>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
     </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>Hierher zurückgehen</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>Programm erstellen</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardCard</name>
@@ -563,6 +571,166 @@ Tastatur: %1</translation>
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TapeListModel</name>
+    <message>
+        <source>Marker: %1</source>
+        <translation>Markierung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TapeMenu</name>
+    <message>
+        <source>Show Tape</source>
+        <translation>Streifen anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TapeStore</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>er konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>it is larger than any tape</source>
+        <translation>er ist größer als jeder Streifen</translation>
+    </message>
+    <message>
+        <source>its lines do not hold together</source>
+        <translation>seine Zeilen passen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1). It was kept as %2, and a new tape was started.</source>
+        <translation>Der Streifen der letzten Sitzung konnte nicht gelesen werden (%1). Er wurde als %2 aufbewahrt, und ein neuer Streifen wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1), nor moved aside; a new tape was started, and it will not be kept.</source>
+        <translation>Der Streifen der letzten Sitzung konnte nicht gelesen werden (%1) und auch nicht beiseitegelegt werden; ein neuer Streifen wurde begonnen, er wird nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>a matrix</source>
+        <translation>eine Matrix</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Streifen</translation>
+    </message>
+    <message>
+        <source>Stack at that moment</source>
+        <translation>Stapel in diesem Moment</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>Suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Find in the tape</source>
+        <translation>Im Streifen suchen</translation>
+    </message>
+    <message>
+        <source>While on, nothing is written on the tape</source>
+        <translation>Solange eingeschaltet, wird nichts auf den Streifen geschrieben</translation>
+    </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>Hierher zurückgehen</translation>
+    </message>
+    <message>
+        <source>Add Marker…</source>
+        <translation>Markierung hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Make Program…</source>
+        <translation>Programm erstellen…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Add Marker</source>
+        <translation>Markierung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Marker text:</source>
+        <translation>Text der Markierung:</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>Programm erstellen</translation>
+    </message>
+    <message>
+        <source>Export Tape</source>
+        <translation>Streifen exportieren</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>That moment is no longer kept.</source>
+        <translation>Dieser Moment ist nicht mehr gespeichert.</translation>
+    </message>
+    <message>
+        <source>The calculator could not be brought back to that line; nothing was changed.</source>
+        <translation>Der Rechner konnte nicht auf diese Zeile zurückgesetzt werden; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>That line left no number to enter.</source>
+        <translation>Diese Zeile hat keine Zahl hinterlassen, die eingegeben werden könnte.</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take a number now; nothing was entered.</source>
+        <translation>Der Rechner kann gerade keine Zahl annehmen; nichts wurde eingegeben.</translation>
+    </message>
+    <message>
+        <source>Choose the lines to make into a program first.</source>
+        <translation>Wählen Sie zuerst die Zeilen, aus denen ein Programm werden soll.</translation>
+    </message>
+    <message>
+        <source>The lines were put into program memory after the current line.</source>
+        <translation>Die Zeilen wurden nach der aktuellen Zeile in den Programmspeicher eingefügt.</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take program lines now (a program runs, an error or a half-keyed instruction is shown); nothing was changed.</source>
+        <translation>Der Rechner kann gerade keine Programmzeilen annehmen (ein Programm läuft, ein Fehler oder eine halb eingegebene Anweisung wird angezeigt); nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>These lines cannot be program lines: %1. Nothing was changed.</source>
+        <translation>Diese Zeilen können keine Programmzeilen sein: %1. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>No line holds &quot;%1&quot;.</source>
+        <translation>Keine Zeile enthält „%1“.</translation>
+    </message>
+    <message>
+        <source>The tape was exported to %1.</source>
+        <translation>Der Streifen wurde nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1; nothing was changed there.</source>
+        <translation>Der Streifen konnte nicht in %1 geschrieben werden; dort wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Private: nothing is written on the tape until Private is turned off.</source>
+        <translation>Privat: Nichts wird auf den Streifen geschrieben, bis Privat ausgeschaltet wird.</translation>
     </message>
 </context>
 <context>

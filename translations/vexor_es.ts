@@ -304,6 +304,14 @@ teclado: %1</translation>
         <source>Redo %1</source>
         <translation>Rehacer: %1</translation>
     </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>Volver aquí</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>Crear programa</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardCard</name>
@@ -563,6 +571,166 @@ teclado: %1</translation>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>TapeListModel</name>
+    <message>
+        <source>Marker: %1</source>
+        <translation>Marcador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TapeMenu</name>
+    <message>
+        <source>Show Tape</source>
+        <translation>Mostrar cinta</translation>
+    </message>
+</context>
+<context>
+    <name>TapeStore</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>no se pudo abrir</translation>
+    </message>
+    <message>
+        <source>it is larger than any tape</source>
+        <translation>es más grande que cualquier cinta</translation>
+    </message>
+    <message>
+        <source>its lines do not hold together</source>
+        <translation>sus líneas no concuerdan</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1). It was kept as %2, and a new tape was started.</source>
+        <translation>No se pudo leer la cinta de la última sesión (%1). Se guardó como %2 y se empezó una cinta nueva.</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1), nor moved aside; a new tape was started, and it will not be kept.</source>
+        <translation>No se pudo leer la cinta de la última sesión (%1) ni apartarla; se empezó una cinta nueva, y no se guardará.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>a matrix</source>
+        <translation>una matriz</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privado</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Cinta</translation>
+    </message>
+    <message>
+        <source>Stack at that moment</source>
+        <translation>Pila en ese momento</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>Buscar (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Find in the tape</source>
+        <translation>Buscar en la cinta</translation>
+    </message>
+    <message>
+        <source>While on, nothing is written on the tape</source>
+        <translation>Mientras está activado, no se escribe nada en la cinta</translation>
+    </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>Volver aquí</translation>
+    </message>
+    <message>
+        <source>Add Marker…</source>
+        <translation>Añadir marcador…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Make Program…</source>
+        <translation>Crear programa…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Add Marker</source>
+        <translation>Añadir marcador</translation>
+    </message>
+    <message>
+        <source>Marker text:</source>
+        <translation>Texto del marcador:</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>Crear programa</translation>
+    </message>
+    <message>
+        <source>Export Tape</source>
+        <translation>Exportar cinta</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>That moment is no longer kept.</source>
+        <translation>Ese momento ya no se conserva.</translation>
+    </message>
+    <message>
+        <source>The calculator could not be brought back to that line; nothing was changed.</source>
+        <translation>No se pudo devolver la calculadora a esa línea; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>That line left no number to enter.</source>
+        <translation>Esa línea no dejó ningún número que introducir.</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take a number now; nothing was entered.</source>
+        <translation>La calculadora no puede aceptar un número ahora; no se introdujo nada.</translation>
+    </message>
+    <message>
+        <source>Choose the lines to make into a program first.</source>
+        <translation>Elija primero las líneas con las que crear un programa.</translation>
+    </message>
+    <message>
+        <source>The lines were put into program memory after the current line.</source>
+        <translation>Las líneas se colocaron en la memoria de programa después de la línea actual.</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take program lines now (a program runs, an error or a half-keyed instruction is shown); nothing was changed.</source>
+        <translation>La calculadora no puede aceptar líneas de programa ahora (se ejecuta un programa, se muestra un error o una instrucción a medio teclear); no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>These lines cannot be program lines: %1. Nothing was changed.</source>
+        <translation>Estas líneas no pueden ser líneas de programa: %1. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>No line holds &quot;%1&quot;.</source>
+        <translation>Ninguna línea contiene «%1».</translation>
+    </message>
+    <message>
+        <source>The tape was exported to %1.</source>
+        <translation>La cinta se exportó a %1.</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1; nothing was changed there.</source>
+        <translation>No se pudo escribir la cinta en %1; no se cambió nada allí.</translation>
+    </message>
+    <message>
+        <source>Private: nothing is written on the tape until Private is turned off.</source>
+        <translation>Privado: no se escribe nada en la cinta hasta que se desactive Privado.</translation>
     </message>
 </context>
 <context>

@@ -304,6 +304,14 @@ clavier : %1</translation>
         <source>Redo %1</source>
         <translation>Rétablir : %1</translation>
     </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>Revenir ici</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>Créer un programme</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardCard</name>
@@ -563,6 +571,166 @@ clavier : %1</translation>
     <message>
         <source>Copy</source>
         <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>TapeListModel</name>
+    <message>
+        <source>Marker: %1</source>
+        <translation>Repère : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TapeMenu</name>
+    <message>
+        <source>Show Tape</source>
+        <translation>Afficher la bande</translation>
+    </message>
+</context>
+<context>
+    <name>TapeStore</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>elle n’a pas pu être ouverte</translation>
+    </message>
+    <message>
+        <source>it is larger than any tape</source>
+        <translation>elle est plus grande que toute bande</translation>
+    </message>
+    <message>
+        <source>its lines do not hold together</source>
+        <translation>ses lignes ne concordent pas</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1). It was kept as %2, and a new tape was started.</source>
+        <translation>La bande de la dernière session n’a pas pu être lue (%1). Elle a été conservée sous le nom %2, et une nouvelle bande a été commencée.</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1), nor moved aside; a new tape was started, and it will not be kept.</source>
+        <translation>La bande de la dernière session n’a pas pu être lue (%1), ni mise de côté ; une nouvelle bande a été commencée, et elle ne sera pas conservée.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>a matrix</source>
+        <translation>une matrice</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privé</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Stack at that moment</source>
+        <translation>Pile à ce moment</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>Rechercher (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Find in the tape</source>
+        <translation>Rechercher dans la bande</translation>
+    </message>
+    <message>
+        <source>While on, nothing is written on the tape</source>
+        <translation>Activé, rien n’est écrit sur la bande</translation>
+    </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>Revenir ici</translation>
+    </message>
+    <message>
+        <source>Add Marker…</source>
+        <translation>Ajouter un repère…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Make Program…</source>
+        <translation>Créer un programme…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Add Marker</source>
+        <translation>Ajouter un repère</translation>
+    </message>
+    <message>
+        <source>Marker text:</source>
+        <translation>Texte du repère :</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>Créer un programme</translation>
+    </message>
+    <message>
+        <source>Export Tape</source>
+        <translation>Exporter la bande</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>That moment is no longer kept.</source>
+        <translation>Ce moment n’est plus conservé.</translation>
+    </message>
+    <message>
+        <source>The calculator could not be brought back to that line; nothing was changed.</source>
+        <translation>La calculatrice n’a pas pu être ramenée à cette ligne ; rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>That line left no number to enter.</source>
+        <translation>Cette ligne n’a laissé aucun nombre à saisir.</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take a number now; nothing was entered.</source>
+        <translation>La calculatrice ne peut pas prendre de nombre maintenant ; rien n’a été saisi.</translation>
+    </message>
+    <message>
+        <source>Choose the lines to make into a program first.</source>
+        <translation>Choisissez d’abord les lignes à transformer en programme.</translation>
+    </message>
+    <message>
+        <source>The lines were put into program memory after the current line.</source>
+        <translation>Les lignes ont été placées dans la mémoire de programme après la ligne courante.</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take program lines now (a program runs, an error or a half-keyed instruction is shown); nothing was changed.</source>
+        <translation>La calculatrice ne peut pas prendre de lignes de programme maintenant (un programme s’exécute, une erreur ou une instruction à moitié saisie est affichée) ; rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>These lines cannot be program lines: %1. Nothing was changed.</source>
+        <translation>Ces lignes ne peuvent pas être des lignes de programme : %1. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>No line holds &quot;%1&quot;.</source>
+        <translation>Aucune ligne ne contient « %1 ».</translation>
+    </message>
+    <message>
+        <source>The tape was exported to %1.</source>
+        <translation>La bande a été exportée vers %1.</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1; nothing was changed there.</source>
+        <translation>La bande n’a pas pu être écrite dans %1 ; rien n’y a été modifié.</translation>
+    </message>
+    <message>
+        <source>Private: nothing is written on the tape until Private is turned off.</source>
+        <translation>Privé : rien n’est écrit sur la bande tant que Privé n’est pas désactivé.</translation>
     </message>
 </context>
 <context>

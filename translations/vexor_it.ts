@@ -304,6 +304,14 @@ tastiera: %1</translation>
         <source>Redo %1</source>
         <translation>Ripeti: %1</translation>
     </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>Torna qui</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>Crea programma</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardCard</name>
@@ -563,6 +571,166 @@ tastiera: %1</translation>
     <message>
         <source>Copy</source>
         <translation>Copia</translation>
+    </message>
+</context>
+<context>
+    <name>TapeListModel</name>
+    <message>
+        <source>Marker: %1</source>
+        <translation>Segnaposto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TapeMenu</name>
+    <message>
+        <source>Show Tape</source>
+        <translation>Mostra nastro</translation>
+    </message>
+</context>
+<context>
+    <name>TapeStore</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>non è stato possibile aprirlo</translation>
+    </message>
+    <message>
+        <source>it is larger than any tape</source>
+        <translation>è più grande di qualsiasi nastro</translation>
+    </message>
+    <message>
+        <source>its lines do not hold together</source>
+        <translation>le sue righe non sono coerenti</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1). It was kept as %2, and a new tape was started.</source>
+        <translation>Non è stato possibile leggere il nastro dell’ultima sessione (%1). È stato conservato come %2 ed è stato iniziato un nuovo nastro.</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1), nor moved aside; a new tape was started, and it will not be kept.</source>
+        <translation>Non è stato possibile leggere il nastro dell’ultima sessione (%1), né metterlo da parte; è stato iniziato un nuovo nastro, che non verrà conservato.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>a matrix</source>
+        <translation>una matrice</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privato</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Nastro</translation>
+    </message>
+    <message>
+        <source>Stack at that moment</source>
+        <translation>Stack in quel momento</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>Trova (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Find in the tape</source>
+        <translation>Trova nel nastro</translation>
+    </message>
+    <message>
+        <source>While on, nothing is written on the tape</source>
+        <translation>Quando è attivo, non viene scritto nulla sul nastro</translation>
+    </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>Torna qui</translation>
+    </message>
+    <message>
+        <source>Add Marker…</source>
+        <translation>Aggiungi segnaposto…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Make Program…</source>
+        <translation>Crea programma…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Add Marker</source>
+        <translation>Aggiungi segnaposto</translation>
+    </message>
+    <message>
+        <source>Marker text:</source>
+        <translation>Testo del segnaposto:</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>Crea programma</translation>
+    </message>
+    <message>
+        <source>Export Tape</source>
+        <translation>Esporta nastro</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>That moment is no longer kept.</source>
+        <translation>Quel momento non è più conservato.</translation>
+    </message>
+    <message>
+        <source>The calculator could not be brought back to that line; nothing was changed.</source>
+        <translation>Non è stato possibile riportare la calcolatrice a quella riga; non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>That line left no number to enter.</source>
+        <translation>Quella riga non ha lasciato alcun numero da inserire.</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take a number now; nothing was entered.</source>
+        <translation>La calcolatrice non può accettare un numero ora; non è stato inserito nulla.</translation>
+    </message>
+    <message>
+        <source>Choose the lines to make into a program first.</source>
+        <translation>Scegli prima le righe da trasformare in programma.</translation>
+    </message>
+    <message>
+        <source>The lines were put into program memory after the current line.</source>
+        <translation>Le righe sono state inserite nella memoria di programma dopo la riga corrente.</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take program lines now (a program runs, an error or a half-keyed instruction is shown); nothing was changed.</source>
+        <translation>La calcolatrice non può accettare righe di programma ora (è in esecuzione un programma, o è mostrato un errore o un’istruzione digitata a metà); non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>These lines cannot be program lines: %1. Nothing was changed.</source>
+        <translation>Queste righe non possono essere righe di programma: %1. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>No line holds &quot;%1&quot;.</source>
+        <translation>Nessuna riga contiene «%1».</translation>
+    </message>
+    <message>
+        <source>The tape was exported to %1.</source>
+        <translation>Il nastro è stato esportato in %1.</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1; nothing was changed there.</source>
+        <translation>Non è stato possibile scrivere il nastro in %1; lì non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Private: nothing is written on the tape until Private is turned off.</source>
+        <translation>Privato: non viene scritto nulla sul nastro finché Privato non viene disattivato.</translation>
     </message>
 </context>
 <context>

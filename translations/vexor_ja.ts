@@ -304,6 +304,14 @@ keyboard: %1</source>
         <source>Redo %1</source>
         <translation>やり直し: %1</translation>
     </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>ここまで戻る</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>プログラムを作成</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardCard</name>
@@ -563,6 +571,166 @@ keyboard: %1</source>
     <message>
         <source>Copy</source>
         <translation>コピー</translation>
+    </message>
+</context>
+<context>
+    <name>TapeListModel</name>
+    <message>
+        <source>Marker: %1</source>
+        <translation>マーカー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TapeMenu</name>
+    <message>
+        <source>Show Tape</source>
+        <translation>テープを表示</translation>
+    </message>
+</context>
+<context>
+    <name>TapeStore</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>開けませんでした</translation>
+    </message>
+    <message>
+        <source>it is larger than any tape</source>
+        <translation>テープとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>its lines do not hold together</source>
+        <translation>行の内容が整合していません</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1). It was kept as %2, and a new tape was started.</source>
+        <translation>前回のセッションのテープを読み込めませんでした（%1）。%2 として保管し、新しいテープを開始しました。</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1), nor moved aside; a new tape was started, and it will not be kept.</source>
+        <translation>前回のセッションのテープを読み込めず（%1）、退避もできませんでした。新しいテープを開始しましたが、このテープは保存されません。</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>a matrix</source>
+        <translation>行列</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>プライベート</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>テープ</translation>
+    </message>
+    <message>
+        <source>Stack at that moment</source>
+        <translation>その時点のスタック</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>検索 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Find in the tape</source>
+        <translation>テープ内を検索</translation>
+    </message>
+    <message>
+        <source>While on, nothing is written on the tape</source>
+        <translation>オンの間はテープに何も記録されません</translation>
+    </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>ここまで戻る</translation>
+    </message>
+    <message>
+        <source>Add Marker…</source>
+        <translation>マーカーを追加…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Make Program…</source>
+        <translation>プログラムを作成…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>エクスポート…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Add Marker</source>
+        <translation>マーカーを追加</translation>
+    </message>
+    <message>
+        <source>Marker text:</source>
+        <translation>マーカーのテキスト:</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>プログラムを作成</translation>
+    </message>
+    <message>
+        <source>Export Tape</source>
+        <translation>テープをエクスポート</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>テキスト (*.txt)</translation>
+    </message>
+    <message>
+        <source>That moment is no longer kept.</source>
+        <translation>その時点の状態はもう保持されていません。</translation>
+    </message>
+    <message>
+        <source>The calculator could not be brought back to that line; nothing was changed.</source>
+        <translation>電卓をその行の状態に戻せませんでした。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>That line left no number to enter.</source>
+        <translation>その行には入力できる数値が残っていません。</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take a number now; nothing was entered.</source>
+        <translation>電卓は今は数値を受け付けられません。何も入力されていません。</translation>
+    </message>
+    <message>
+        <source>Choose the lines to make into a program first.</source>
+        <translation>先にプログラムにする行を選んでください。</translation>
+    </message>
+    <message>
+        <source>The lines were put into program memory after the current line.</source>
+        <translation>行をプログラムメモリーの現在の行の後に入れました。</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take program lines now (a program runs, an error or a half-keyed instruction is shown); nothing was changed.</source>
+        <translation>電卓は今はプログラム行を受け付けられません（プログラムの実行中、またはエラーや入力途中の命令が表示されています）。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>These lines cannot be program lines: %1. Nothing was changed.</source>
+        <translation>次の行はプログラム行にできません: %1。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>No line holds &quot;%1&quot;.</source>
+        <translation>「%1」を含む行はありません。</translation>
+    </message>
+    <message>
+        <source>The tape was exported to %1.</source>
+        <translation>テープを %1 にエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1; nothing was changed there.</source>
+        <translation>テープを %1 に書き込めませんでした。そこでは何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Private: nothing is written on the tape until Private is turned off.</source>
+        <translation>プライベート: プライベートをオフにするまで、テープには何も記録されません。</translation>
     </message>
 </context>
 <context>

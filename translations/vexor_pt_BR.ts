@@ -304,6 +304,14 @@ teclado: %1</translation>
         <source>Redo %1</source>
         <translation>Refazer: %1</translation>
     </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>Voltar para aqui</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>Criar programa</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardCard</name>
@@ -563,6 +571,166 @@ teclado: %1</translation>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>TapeListModel</name>
+    <message>
+        <source>Marker: %1</source>
+        <translation>Marcador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TapeMenu</name>
+    <message>
+        <source>Show Tape</source>
+        <translation>Mostrar fita</translation>
+    </message>
+</context>
+<context>
+    <name>TapeStore</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>não foi possível abri-la</translation>
+    </message>
+    <message>
+        <source>it is larger than any tape</source>
+        <translation>ela é maior que qualquer fita</translation>
+    </message>
+    <message>
+        <source>its lines do not hold together</source>
+        <translation>suas linhas não se encaixam</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1). It was kept as %2, and a new tape was started.</source>
+        <translation>Não foi possível ler a fita da última sessão (%1). Ela foi guardada como %2, e uma fita nova foi iniciada.</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1), nor moved aside; a new tape was started, and it will not be kept.</source>
+        <translation>Não foi possível ler a fita da última sessão (%1), nem colocá-la de lado; uma fita nova foi iniciada, e ela não será guardada.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>a matrix</source>
+        <translation>uma matriz</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privado</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Fita</translation>
+    </message>
+    <message>
+        <source>Stack at that moment</source>
+        <translation>Pilha naquele momento</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>Localizar (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Find in the tape</source>
+        <translation>Localizar na fita</translation>
+    </message>
+    <message>
+        <source>While on, nothing is written on the tape</source>
+        <translation>Enquanto ativado, nada é escrito na fita</translation>
+    </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>Voltar para aqui</translation>
+    </message>
+    <message>
+        <source>Add Marker…</source>
+        <translation>Adicionar marcador…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Make Program…</source>
+        <translation>Criar programa…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Add Marker</source>
+        <translation>Adicionar marcador</translation>
+    </message>
+    <message>
+        <source>Marker text:</source>
+        <translation>Texto do marcador:</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>Criar programa</translation>
+    </message>
+    <message>
+        <source>Export Tape</source>
+        <translation>Exportar fita</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>That moment is no longer kept.</source>
+        <translation>Aquele momento não está mais guardado.</translation>
+    </message>
+    <message>
+        <source>The calculator could not be brought back to that line; nothing was changed.</source>
+        <translation>Não foi possível trazer a calculadora de volta àquela linha; nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>That line left no number to enter.</source>
+        <translation>Essa linha não deixou nenhum número para inserir.</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take a number now; nothing was entered.</source>
+        <translation>A calculadora não pode receber um número agora; nada foi inserido.</translation>
+    </message>
+    <message>
+        <source>Choose the lines to make into a program first.</source>
+        <translation>Escolha primeiro as linhas para transformar em programa.</translation>
+    </message>
+    <message>
+        <source>The lines were put into program memory after the current line.</source>
+        <translation>As linhas foram colocadas na memória de programa depois da linha atual.</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take program lines now (a program runs, an error or a half-keyed instruction is shown); nothing was changed.</source>
+        <translation>A calculadora não pode receber linhas de programa agora (um programa está em execução, ou um erro ou uma instrução digitada pela metade é exibido); nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>These lines cannot be program lines: %1. Nothing was changed.</source>
+        <translation>Estas linhas não podem ser linhas de programa: %1. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>No line holds &quot;%1&quot;.</source>
+        <translation>Nenhuma linha contém “%1”.</translation>
+    </message>
+    <message>
+        <source>The tape was exported to %1.</source>
+        <translation>A fita foi exportada para %1.</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1; nothing was changed there.</source>
+        <translation>Não foi possível gravar a fita em %1; nada foi alterado lá.</translation>
+    </message>
+    <message>
+        <source>Private: nothing is written on the tape until Private is turned off.</source>
+        <translation>Privado: nada é escrito na fita até que Privado seja desativado.</translation>
     </message>
 </context>
 <context>

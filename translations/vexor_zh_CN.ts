@@ -304,6 +304,14 @@ keyboard: %1</source>
         <source>Redo %1</source>
         <translation>重做：%1</translation>
     </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>回到此处</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>生成程序</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardCard</name>
@@ -563,6 +571,166 @@ keyboard: %1</source>
     <message>
         <source>Copy</source>
         <translation>复制</translation>
+    </message>
+</context>
+<context>
+    <name>TapeListModel</name>
+    <message>
+        <source>Marker: %1</source>
+        <translation>标记：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TapeMenu</name>
+    <message>
+        <source>Show Tape</source>
+        <translation>显示纸带</translation>
+    </message>
+</context>
+<context>
+    <name>TapeStore</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>无法打开</translation>
+    </message>
+    <message>
+        <source>it is larger than any tape</source>
+        <translation>比任何纸带都大</translation>
+    </message>
+    <message>
+        <source>its lines do not hold together</source>
+        <translation>其中的行前后不一致</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1). It was kept as %2, and a new tape was started.</source>
+        <translation>无法读取上次会话的纸带（%1）。它已保留为 %2，并已开始新的纸带。</translation>
+    </message>
+    <message>
+        <source>The tape from the last session could not be read (%1), nor moved aside; a new tape was started, and it will not be kept.</source>
+        <translation>无法读取上次会话的纸带（%1），也无法将其移到一旁；已开始新的纸带，且不会保存。</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWindow</name>
+    <message>
+        <source>a matrix</source>
+        <translation>矩阵</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>隐私</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>纸带</translation>
+    </message>
+    <message>
+        <source>Stack at that moment</source>
+        <translation>当时的堆栈</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>查找 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Find in the tape</source>
+        <translation>在纸带中查找</translation>
+    </message>
+    <message>
+        <source>While on, nothing is written on the tape</source>
+        <translation>开启时，不会向纸带写入任何内容</translation>
+    </message>
+    <message>
+        <source>Go Back Here</source>
+        <translation>回到此处</translation>
+    </message>
+    <message>
+        <source>Add Marker…</source>
+        <translation>添加标记…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Make Program…</source>
+        <translation>生成程序…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Add Marker</source>
+        <translation>添加标记</translation>
+    </message>
+    <message>
+        <source>Marker text:</source>
+        <translation>标记文字：</translation>
+    </message>
+    <message>
+        <source>Make Program</source>
+        <translation>生成程序</translation>
+    </message>
+    <message>
+        <source>Export Tape</source>
+        <translation>导出纸带</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>文本 (*.txt)</translation>
+    </message>
+    <message>
+        <source>That moment is no longer kept.</source>
+        <translation>那一时刻已不再保留。</translation>
+    </message>
+    <message>
+        <source>The calculator could not be brought back to that line; nothing was changed.</source>
+        <translation>无法让计算器回到那一行；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>That line left no number to enter.</source>
+        <translation>那一行没有留下可输入的数字。</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take a number now; nothing was entered.</source>
+        <translation>计算器现在不能接受数字；未输入任何内容。</translation>
+    </message>
+    <message>
+        <source>Choose the lines to make into a program first.</source>
+        <translation>请先选择要生成程序的行。</translation>
+    </message>
+    <message>
+        <source>The lines were put into program memory after the current line.</source>
+        <translation>这些行已放入程序存储器中当前行之后。</translation>
+    </message>
+    <message>
+        <source>The calculator cannot take program lines now (a program runs, an error or a half-keyed instruction is shown); nothing was changed.</source>
+        <translation>计算器现在不能接受程序行（程序正在运行，或显示着错误或输入了一半的指令）；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>These lines cannot be program lines: %1. Nothing was changed.</source>
+        <translation>这些行不能作为程序行：%1。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>No line holds &quot;%1&quot;.</source>
+        <translation>没有包含“%1”的行。</translation>
+    </message>
+    <message>
+        <source>The tape was exported to %1.</source>
+        <translation>纸带已导出到 %1。</translation>
+    </message>
+    <message>
+        <source>The tape could not be written to %1; nothing was changed there.</source>
+        <translation>无法将纸带写入 %1；那里未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Private: nothing is written on the tape until Private is turned off.</source>
+        <translation>隐私：在关闭“隐私”之前，不会向纸带写入任何内容。</translation>
     </message>
 </context>
 <context>

@@ -74,8 +74,8 @@ QString stepLabel(const Step& step) {
     case Command::paste: return QCoreApplication::translate("HistoryMenu", "Paste");
     case Command::openCalculator: return QCoreApplication::translate("HistoryMenu", "Open Calculator");
     case Command::importProgram: return QCoreApplication::translate("HistoryMenu", "Import Program");
-    case Command::goBack: return QStringLiteral("Go Back Here");
-    case Command::makeProgram: return QStringLiteral("Make Program");
+    case Command::goBack: return QCoreApplication::translate("HistoryMenu", "Go Back Here");
+    case Command::makeProgram: return QCoreApplication::translate("HistoryMenu", "Make Program");
     }
     return {};
 }

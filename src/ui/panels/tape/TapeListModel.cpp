@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/tape/TapeListModel.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace vexor {
@@ -29,7 +30,7 @@ QVariant TapeListModel::data(const QModelIndex& index, int role) const {
         if (marker) return QStringLiteral("# ") + text(line.instruction);
         return text(instructionWithSteps(line)) + QStringLiteral("   ") + text(line.x);
     case Qt::AccessibleTextRole:
-        if (marker) return QStringLiteral("Marker: ") + text(line.instruction);
+        if (marker) return QCoreApplication::translate("TapeListModel", "Marker: %1").arg(text(line.instruction));
         return text(instructionWithSteps(line)) + QStringLiteral(", X ") + text(line.x);
     case Qt::ToolTipRole: return QDateTime::fromMSecsSinceEpoch(line.time).toString(Qt::ISODate);
     case instructionRole: return text(line.instruction);

@@ -5,6 +5,7 @@
 #include "ui/stores/AppSettings.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QSettings>
@@ -18,7 +19,7 @@ constexpr auto kSize = "tapeSize";
 } // namespace
 
 TapeMenu::TapeMenu(QMenu& menu, QAction* before, QWidget& face, CalculatorModel& model, AppSettings& settings)
-    : QObject(&menu), model_(model), action_(new QAction(QStringLiteral("Show Tape"), &menu)),
+    : QObject(&menu), model_(model), action_(new QAction(QCoreApplication::translate("TapeMenu", "Show Tape"), &menu)),
       settings_(std::make_unique<QSettings>(settings.fileName(), QSettings::IniFormat)) {
     setObjectName(QStringLiteral("tapeMenu"));
     action_->setCheckable(true);

@@ -5,6 +5,7 @@
 #include "persistence/RefusedDocument.h"
 #include "persistence/TapeFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -22,15 +23,15 @@ TapeStore::TapeStore(const QString& folder, Tape& tape) : tape_(tape), path_(pat
     if (file.exists()) {
         QString why;
         if (!file.open(QIODevice::ReadOnly)) {
-            why = QStringLiteral("it could not be opened");
+            why = QCoreApplication::translate("TapeStore", "it could not be opened");
         } else if (file.size() > static_cast<qint64>(kTapeDocumentLimit)) {
-            why = QStringLiteral("it is larger than any tape");
+            why = QCoreApplication::translate("TapeStore", "it is larger than any tape");
         } else {
             const QByteArray bytes = file.readAll();
             file.close();
             try {
                 if (!tape_.restore(decodeTape(std::string_view(bytes.constData(), bytes.size())))) {
-                    why = QStringLiteral("its lines do not hold together");
+                    why = QCoreApplication::translate("TapeStore", "its lines do not hold together");
                 }
             } catch (const TapeDecodingError& e) {
                 why = QString::fromStdString(e.what());
@@ -40,13 +41,15 @@ TapeStore::TapeStore(const QString& folder, Tape& tape) : tape_(tape), path_(pat
             try {
                 const std::string aside =
                     setAsideRefusedDocument(path_.toStdString(), std::chrono::system_clock::now());
-                notice_ = QStringLiteral("The tape from the last session could not be read (%1). It was kept as %2, "
-                                         "and a new tape was started.")
+                notice_ = QCoreApplication::translate(
+                              "TapeStore", "The tape from the last session could not be read (%1). It was kept as %2, "
+                                           "and a new tape was started.")
                               .arg(why, QFileInfo(QString::fromStdString(aside)).fileName());
             } catch (const DocumentFileError& e) {
                 std::fprintf(stderr, "vexor: the tape file could not be set aside: %s\n", e.what());
-                notice_ = QStringLiteral("The tape from the last session could not be read (%1), nor moved aside; a "
-                                         "new tape was started, and it will not be kept.")
+                notice_ = QCoreApplication::translate(
+                              "TapeStore", "The tape from the last session could not be read (%1), nor moved aside; a "
+                                           "new tape was started, and it will not be kept.")
                               .arg(why);
                 path_.clear();
             }

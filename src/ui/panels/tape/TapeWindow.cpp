@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -37,7 +38,7 @@ QString valueText(const Value& value, const DecimalFloat& imaginary, bool comple
         if (complex) shown += QStringLiteral(" i ") + text(numberText(imaginary));
         return shown;
     }
-    return QStringLiteral("a matrix");
+    return QCoreApplication::translate("TapeWindow", "a matrix");
 }
 
 // Enter and Return on the list enter the current line's X; Ctrl+C copies
@@ -69,30 +70,30 @@ private:
 TapeWindow::TapeWindow(CalculatorModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), lines_(new TapeListModel(model.tape(), this)),
       list_(new QListView(this)), moment_(new QLabel(this)), note_(new QLabel(this)), find_(new QLineEdit(this)),
-      private_(new QPushButton(QStringLiteral("Private"), this)) {
+      private_(new QPushButton(QCoreApplication::translate("TapeWindow", "Private"), this)) {
     setObjectName(QStringLiteral("tapeWindow"));
-    setWindowTitle(QStringLiteral("Tape")); // the window system adds the application's name
+    setWindowTitle(QCoreApplication::translate("TapeWindow", "Tape")); // the window system adds the application's name
     list_->setModel(lines_);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setUniformItemSizes(true); // long tapes lay out at once
-    list_->setAccessibleName(QStringLiteral("Tape"));
+    list_->setAccessibleName(QCoreApplication::translate("TapeWindow", "Tape"));
     list_->installEventFilter(new EnterFilter(this));
     moment_->setObjectName(QStringLiteral("moment"));
     moment_->setTextFormat(Qt::PlainText);
-    moment_->setAccessibleName(QStringLiteral("Stack at that moment"));
+    moment_->setAccessibleName(QCoreApplication::translate("TapeWindow", "Stack at that moment"));
     note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
-    find_->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
-    find_->setAccessibleName(QStringLiteral("Find in the tape"));
+    find_->setPlaceholderText(QCoreApplication::translate("TapeWindow", "Find (Ctrl+F)"));
+    find_->setAccessibleName(QCoreApplication::translate("TapeWindow", "Find in the tape"));
     private_->setCheckable(true);
-    private_->setToolTip(QStringLiteral("While on, nothing is written on the tape"));
+    private_->setToolTip(QCoreApplication::translate("TapeWindow", "While on, nothing is written on the tape"));
 
-    auto* goBack = new QPushButton(QStringLiteral("Go Back Here"), this);
-    auto* marker = new QPushButton(QStringLiteral("Add Marker…"), this);
-    auto* copy = new QPushButton(QStringLiteral("Copy"), this);
-    auto* program = new QPushButton(QStringLiteral("Make Program…"), this);
-    auto* exportButton = new QPushButton(QStringLiteral("Export…"), this);
-    auto* clearButton = new QPushButton(QStringLiteral("Clear"), this);
+    auto* goBack = new QPushButton(QCoreApplication::translate("TapeWindow", "Go Back Here"), this);
+    auto* marker = new QPushButton(QCoreApplication::translate("TapeWindow", "Add Marker…"), this);
+    auto* copy = new QPushButton(QCoreApplication::translate("TapeWindow", "Copy"), this);
+    auto* program = new QPushButton(QCoreApplication::translate("TapeWindow", "Make Program…"), this);
+    auto* exportButton = new QPushButton(QCoreApplication::translate("TapeWindow", "Export…"), this);
+    auto* clearButton = new QPushButton(QCoreApplication::translate("TapeWindow", "Clear"), this);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {goBack, program, marker, copy, exportButton, clearButton, private_}) buttons->addWidget(b);
@@ -118,21 +119,24 @@ TapeWindow::TapeWindow(CalculatorModel& model, QWidget* parent)
     QObject::connect(goBack, &QPushButton::clicked, this, &TapeWindow::goBackHere);
     QObject::connect(marker, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QString t = QInputDialog::getText(this, QStringLiteral("Add Marker"), QStringLiteral("Marker text:"),
+        const QString t = QInputDialog::getText(this, QCoreApplication::translate("TapeWindow", "Add Marker"),
+                                                QCoreApplication::translate("TapeWindow", "Marker text:"),
                                                 QLineEdit::Normal, {}, &ok);
         if (ok && !t.trimmed().isEmpty()) addMarker(t.trimmed());
     });
     QObject::connect(copy, &QPushButton::clicked, this, &TapeWindow::copySelection);
     QObject::connect(program, &QPushButton::clicked, this, [this] {
         const QString refusal = makeProgram();
-        if (!refusal.isEmpty()) QMessageBox::information(this, QStringLiteral("Make Program"), refusal);
+        if (!refusal.isEmpty())
+            QMessageBox::information(this, QCoreApplication::translate("TapeWindow", "Make Program"), refusal);
     });
     QObject::connect(exportButton, &QPushButton::clicked, this, [this] {
         QString filter;
-        const QString path =
-            QFileDialog::getSaveFileName(this, QStringLiteral("Export Tape"), QStringLiteral("tape.csv"),
-                                         QStringLiteral("CSV (*.csv);;Text (*.txt)"), &filter);
-        if (!path.isEmpty()) exportTo(path, filter.startsWith(QStringLiteral("CSV")));
+        const QString csvFilter = QStringLiteral("CSV (*.csv)");
+        const QString path = QFileDialog::getSaveFileName(
+            this, QCoreApplication::translate("TapeWindow", "Export Tape"), QStringLiteral("tape.csv"),
+            csvFilter + QStringLiteral(";;") + QCoreApplication::translate("TapeWindow", "Text (*.txt)"), &filter);
+        if (!path.isEmpty()) exportTo(path, filter == csvFilter);
     });
     QObject::connect(clearButton, &QPushButton::clicked, this, &TapeWindow::clear);
     QObject::connect(private_, &QPushButton::toggled, this, &TapeWindow::setPrivate);
@@ -170,7 +174,7 @@ void TapeWindow::showMoment() {
                                                 ? std::optional<Calculator>(model_.calculator())
                                                 : model_.tape().stateAfter(static_cast<std::size_t>(index.row()));
     if (!state) {
-        moment_->setText(QStringLiteral("That moment is no longer kept."));
+        moment_->setText(QCoreApplication::translate("TapeWindow", "That moment is no longer kept."));
         return;
     }
     const bool complex = isComplexMode(*state);
@@ -184,7 +188,8 @@ void TapeWindow::goBackHere() {
     const QModelIndex index = list_->currentIndex();
     if (!index.isValid()) return;
     if (!model_.goBackTo(static_cast<std::size_t>(index.row()))) {
-        say(QStringLiteral("The calculator could not be brought back to that line; nothing was changed."));
+        say(QCoreApplication::translate("TapeWindow",
+                                        "The calculator could not be brought back to that line; nothing was changed."));
     }
 }
 
@@ -192,29 +197,32 @@ void TapeWindow::enterX(const QModelIndex& index) {
     if (!index.isValid()) return;
     const QString x = index.data(TapeListModel::fullXRole).toString();
     if (x.isEmpty()) {
-        say(QStringLiteral("That line left no number to enter."));
+        say(QCoreApplication::translate("TapeWindow", "That line left no number to enter."));
         return;
     }
     if (model_.paste(x.toStdString())) {
-        say(QStringLiteral("The calculator cannot take a number now; nothing was entered."));
+        say(QCoreApplication::translate("TapeWindow", "The calculator cannot take a number now; nothing was entered."));
     }
 }
 
 QString TapeWindow::makeProgram() {
     const std::vector<std::size_t> rows = selectedRows();
-    if (rows.empty()) return QStringLiteral("Choose the lines to make into a program first.");
+    if (rows.empty())
+        return QCoreApplication::translate("TapeWindow", "Choose the lines to make into a program first.");
     const CalculatorModel::MadeProgram made = model_.makeProgram(rows);
     if (made.done) {
-        say(QStringLiteral("The lines were put into program memory after the current line."));
+        say(QCoreApplication::translate("TapeWindow",
+                                        "The lines were put into program memory after the current line."));
         return {};
     }
     if (made.notNow) {
-        return QStringLiteral("The calculator cannot take program lines now (a program runs, an error or a half-keyed "
-                              "instruction is shown); nothing was changed.");
+        return QCoreApplication::translate(
+            "TapeWindow", "The calculator cannot take program lines now (a program runs, an error or a half-keyed "
+                          "instruction is shown); nothing was changed.");
     }
     QStringList names;
     for (const std::string& name : made.refused) names << text(name);
-    return QStringLiteral("These lines cannot be program lines: %1. Nothing was changed.")
+    return QCoreApplication::translate("TapeWindow", "These lines cannot be program lines: %1. Nothing was changed.")
         .arg(names.join(QStringLiteral("; ")));
 }
 
@@ -238,7 +246,7 @@ bool TapeWindow::findNext(const QString& wanted, bool fromCurrent) {
             return true;
         }
     }
-    say(QStringLiteral("No line holds \"%1\".").arg(wanted));
+    say(QCoreApplication::translate("TapeWindow", "No line holds \"%1\".").arg(wanted));
     return false;
 }
 
@@ -260,10 +268,10 @@ void TapeWindow::exportTo(const QString& path, bool csv) {
             qApp,
             [self, path, written] {
                 if (!self) return;
-                self->say(
-                    written
-                        ? QStringLiteral("The tape was exported to %1.").arg(path)
-                        : QStringLiteral("The tape could not be written to %1; nothing was changed there.").arg(path));
+                self->say(written ? QCoreApplication::translate("TapeWindow", "The tape was exported to %1.").arg(path)
+                                  : QCoreApplication::translate(
+                                        "TapeWindow", "The tape could not be written to %1; nothing was changed there.")
+                                        .arg(path));
             },
             Qt::QueuedConnection);
     });
@@ -277,7 +285,9 @@ void TapeWindow::clear() {
 void TapeWindow::setPrivate(bool on) {
     model_.tape().setPrivate(on);
     if (private_->isChecked() != on) private_->setChecked(on);
-    say(on ? QStringLiteral("Private: nothing is written on the tape until Private is turned off.") : QString());
+    say(on ? QCoreApplication::translate("TapeWindow",
+                                         "Private: nothing is written on the tape until Private is turned off.")
+           : QString());
 }
 
 QString TapeWindow::note() const { return note_->text(); }
