@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The calculator with the screen reader itself, headless: what it speaks.
 
 Run by tests/ui/x11/run inside its own X server and D-Bus session, after the
