@@ -1,15 +1,26 @@
-// Start-up: `vexor --screenshot` (a new calculator, drawn as its window
-// first appears, then exit) beside the Qt Widgets hello-world doing the
+// Start-up to the first frame: `vexor --first-frame` (a plain start of the
+// application, reporting once its window's first frame has been painted and
+// handed to the window system) beside the Qt Widgets hello-world doing the
 // same with its own window, run in pairs in one process so both see the
-// same machine. A start normally finds the face's picture kept by the one
-// before (the warm figures); the cold benchmark empties the cache folder
-// before every start, as after an update or a font change. Each program is
-// started through vexor-launch (bench/launch), which reports its CPU time
-// (user + system) and peak resident memory from wait4: started straight
-// from this process, a child would be charged this process's own peak. The
-// benchmark's time is the application's CPU time; the counters give both
-// programs' figures and the ratios, whose goals are at most 1.5 (time) and
-// 1.2 (memory), and this process's own peak beside them.
+// same machine. Each program prints the CPU time (user + system, all
+// threads) and the peak resident memory it had used by then.
+//
+// The starts, each with its own empty settings, data and cache folders:
+//   firstStart   the first start after an install: the window at its usual
+//                size, no kept picture; the face comes from the pictures
+//                shipped beside the program.
+//   zoomedFirst  the first start at a zoom of 150 %, a size no picture is
+//                shipped for (as after a font change at any size): the face
+//                is drawn and kept.
+//   zoomedWarm   the next start at that zoom: the kept picture.
+// On the off-screen platform (a 1920 × 1080 screen) and, when DISPLAY names
+// an X server, on it (the rows skip otherwise).
+//
+// Each program is started through vexor-launch (bench/launch): started
+// straight from this process, a child is charged this process's own peak.
+// The benchmark's time is the application's CPU time to its first frame; the
+// counters give both programs' figures and the ratios, whose goals are at
+// most 1.3 (time) and 1.2 (memory), and this process's own peak beside them.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -18,9 +29,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,32 +43,49 @@ extern char** environ;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 struct Usage {
     double cpuSeconds;
-    double maxRssKiB;
+    double peakKiB;
 };
 
-// Runs `program --screenshot FILE` with its own empty settings store and
-// cache folder and yields its CPU time and peak memory.
-Usage run(const std::string& program, const std::filesystem::path& dir) {
-    const std::string png = (dir / "shot.png").string();
-    std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (dir / "config").string(),
-                                 "XDG_CACHE_HOME=" + (dir / "cache").string(), "XDG_RUNTIME_DIR=" + dir.string()};
-    for (const char* name : {"PATH", "HOME", "LANG", "LC_ALL"}) {
+enum class Start { firstStart, zoomedFirst, zoomedWarm };
+enum class Platform { offscreen, x11 };
+
+// The off-screen platform's one screen, large enough for the zoomed window.
+constexpr const char* kScreen =
+    R"({"screens":[{"name":"bench","x":0,"y":0,"width":1920,"height":1080,"logicalDpiX":96,"logicalDpiY":96}]})";
+
+// Runs `program --first-frame` through the launcher with `dir`'s folders and
+// yields what it reported at its first frame.
+Usage run(const std::string& program, const fs::path& dir, Platform platform) {
+    std::vector<std::string> env{
+        "XDG_CONFIG_HOME=" + (dir / "config").string(), "XDG_CACHE_HOME=" + (dir / "cache").string(),
+        "XDG_DATA_HOME=" + (dir / "data").string(), "XDG_RUNTIME_DIR=" + (dir / "run").string()};
+    if (platform == Platform::offscreen) {
+        env.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + (dir / "screen.json").string());
+    } else {
+        env.emplace_back("QT_QPA_PLATFORM=xcb");
+    }
+    for (const char* name : {"PATH", "HOME", "LANG", "LC_ALL", "DISPLAY", "XAUTHORITY"}) {
         if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
     }
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string launcher = VEXOR_LAUNCH_PATH, arg0 = program, arg1 = "--screenshot", arg2 = png;
-    char* argv[] = {launcher.data(), arg0.data(), arg1.data(), arg2.data(), nullptr};
+    std::string launcher = VEXOR_LAUNCH_PATH, arg0 = program, arg1 = "--first-frame";
+    char* argv[] = {launcher.data(), arg0.data(), arg1.data(), nullptr};
 
-    // The launcher's one line of output comes back through a pipe.
+    // The launcher's line comes on its stdout, the program's (and anything
+    // else it prints) on the launcher's stderr, kept in a file.
+    const fs::path report = dir / "report.txt";
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the launcher");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, launcher.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -68,11 +99,13 @@ Usage run(const std::string& program, const std::filesystem::path& dir) {
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(launcher + " failed");
     int code = -1;
-    Usage usage{};
-    if (std::sscanf(line.c_str(), "%d %lf %lf", &code, &usage.cpuSeconds, &usage.maxRssKiB) != 3 || code != 0)
-        throw std::runtime_error(program + " --screenshot failed");
-    std::filesystem::remove(png);
-    return usage;
+    if (std::sscanf(line.c_str(), "%d", &code) != 1 || code != 0) throw std::runtime_error(program + " failed");
+    std::ifstream in(report);
+    for (std::string text; std::getline(in, text);) {
+        Usage usage{};
+        if (std::sscanf(text.c_str(), "first-frame %lf %lf", &usage.cpuSeconds, &usage.peakKiB) == 2) return usage;
+    }
+    throw std::runtime_error(program + " reported no first frame");
 }
 
 // This process's own peak resident memory so far, in KiB.
@@ -82,43 +115,73 @@ double ownPeakKiB() {
     return static_cast<double>(usage.ru_maxrss);
 }
 
-void startupBesideHelloWorld(benchmark::State& state, bool cold) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("vexor-startup-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "config");
-    double vexorCpu = 0, helloCpu = 0, vexorRss = 0, helloRss = 0;
+// A fresh user for each start: settings (with the zoom), no data, no cache
+// unless the start keeps the previous one.
+void prepare(const fs::path& dir, Start start) {
+    if (start != Start::zoomedWarm) fs::remove_all(dir / "cache");
+    fs::remove_all(dir / "data");
+    fs::remove_all(dir / "config");
+    fs::create_directories(dir / "config" / "Vexor");
+    fs::create_directories(dir / "run");
+    fs::permissions(dir / "run", fs::perms::owner_all, fs::perm_options::replace);
+    std::ofstream settings(dir / "config" / "Vexor" / "Vexor.conf");
+    settings << "[General]\nwindowZoom=" << (start == Start::firstStart ? "1" : "1.5") << "\n";
+}
+
+void startupBesideHelloWorld(benchmark::State& state, Start start, Platform platform) {
+    if (platform == Platform::x11 && std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("no X server: DISPLAY is not set");
+        return;
+    }
+    const fs::path dir = fs::temp_directory_path() / ("vexor-startup-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "screen.json") << kScreen;
+    double vexorCpu = 0, helloCpu = 0, vexorPeak = 0, helloPeak = 0;
     std::int64_t pairs = 0;
     try {
-        // One pair first, unmeasured: both start from a warm disk cache.
-        run(VEXOR_APP_PATH, dir);
-        run(VEXOR_HELLO_PATH, dir);
+        // One pair first, unmeasured: both start from a warm disk cache, and
+        // a warm start finds the picture the first one kept.
+        prepare(dir, start == Start::zoomedWarm ? Start::zoomedFirst : start);
+        run(VEXOR_APP_PATH, dir, platform);
+        run(VEXOR_HELLO_PATH, dir, platform);
         for (auto _ : state) {
-            const Usage hello = run(VEXOR_HELLO_PATH, dir);
-            if (cold) std::filesystem::remove_all(dir / "cache");
-            const Usage vexor = run(VEXOR_APP_PATH, dir);
+            prepare(dir, start);
+            const Usage hello = run(VEXOR_HELLO_PATH, dir, platform);
+            const Usage vexor = run(VEXOR_APP_PATH, dir, platform);
             state.SetIterationTime(vexor.cpuSeconds);
             vexorCpu += vexor.cpuSeconds;
             helloCpu += hello.cpuSeconds;
-            vexorRss = std::max(vexorRss, vexor.maxRssKiB);
-            helloRss = std::max(helloRss, hello.maxRssKiB);
+            vexorPeak = std::max(vexorPeak, vexor.peakKiB);
+            helloPeak = std::max(helloPeak, hello.peakKiB);
             ++pairs;
         }
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
-    std::filesystem::remove_all(dir);
+    fs::remove_all(dir);
     if (pairs == 0) return;
     state.counters["vexor_cpu_ms"] = vexorCpu / static_cast<double>(pairs) * 1e3;
     state.counters["hello_cpu_ms"] = helloCpu / static_cast<double>(pairs) * 1e3;
     state.counters["cpu_ratio"] = vexorCpu / helloCpu;
-    state.counters["vexor_rss_MiB"] = vexorRss / 1024;
-    state.counters["hello_rss_MiB"] = helloRss / 1024;
-    state.counters["rss_ratio"] = vexorRss / helloRss;
+    state.counters["vexor_rss_MiB"] = vexorPeak / 1024;
+    state.counters["hello_rss_MiB"] = helloPeak / 1024;
+    state.counters["rss_ratio"] = vexorPeak / helloPeak;
     state.counters["bench_rss_MiB"] = ownPeakKiB() / 1024;
 }
-void BM_StartupBesideHelloWorld(benchmark::State& state) { startupBesideHelloWorld(state, false); }
-void BM_StartupColdBesideHelloWorld(benchmark::State& state) { startupBesideHelloWorld(state, true); }
-BENCHMARK(BM_StartupBesideHelloWorld)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupColdBesideHelloWorld)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameBesideHelloWorld(benchmark::State& state, Start start, Platform platform) {
+    startupBesideHelloWorld(state, start, platform);
+}
+#define VEXOR_STARTUP_ROW(start, platform)                                                                             \
+    BENCHMARK_CAPTURE(BM_FirstFrameBesideHelloWorld, start##_##platform, Start::start, Platform::platform)             \
+        ->UseManualTime()                                                                                              \
+        ->Iterations(20)                                                                                               \
+        ->Unit(benchmark::kMillisecond)
+VEXOR_STARTUP_ROW(firstStart, offscreen);
+VEXOR_STARTUP_ROW(zoomedFirst, offscreen);
+VEXOR_STARTUP_ROW(zoomedWarm, offscreen);
+VEXOR_STARTUP_ROW(firstStart, x11);
+VEXOR_STARTUP_ROW(zoomedFirst, x11);
+VEXOR_STARTUP_ROW(zoomedWarm, x11);
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "ui/window/CalculatorView.h"
 #include "ui/window/CommandLine.h"
 #include "ui/window/Compositing.h"
+#include "ui/window/FacePictures.h"
+#include "ui/window/FirstFrame.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/ManualSections.h"
 #include "ui/window/QtScheduler.h"
@@ -41,6 +43,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vexor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vexor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexor.Vexor"));
+    if (command.action() == vexor::CommandLine::Action::facePictures) {
+        return vexor::writeFacePictures(command.manualFile());
+    }
 
     // A logout, a service stop, a closed terminal or Ctrl+C quits like Quit:
     // the last state is written and the socket removed. In place from here to
@@ -105,7 +110,8 @@ int main(int argc, char* argv[]) {
     vexor::KeySound sound([&settings] { return settings.keyClick(); });
     // The face as the last start drew it, when nothing it was drawn with
     // has changed; it outlives the window, whose first paint may write it.
-    vexor::face::FrontPictureStore pictures(vexor::face::FrontPictureStore::defaultFolder());
+    vexor::face::FrontPictureStore pictures(vexor::face::FrontPictureStore::defaultFolder(),
+                                            vexor::face::FrontPictureStore::defaultShippedFolder());
     vexor::MainWindow window(vexor::compositingAvailable(),
                              QGuiApplication::platformName() != QLatin1String("wayland"));
     // There is no dock icon to bring a windowless process back: closing the
@@ -147,6 +153,7 @@ int main(int argc, char* argv[]) {
     instance.setActivation([&window](const vexor::SingleInstance::Activation& launch) {
         vexor::activateForLaunch(window, launch.xdgToken, launch.startupId);
     });
+    if (command.reportsFirstFrame()) vexor::reportFirstFrame(window);
     window.show();
     window.activateWindow();
     // Messages about the saved calculator wait for the window.

@@ -3,8 +3,11 @@
 #include "ui/window/CommandLine.h"
 
 #include "engine/Key.h"
+#include "ui/display/DisplayText.h"
 #include "ui/face/BackPainter.h"
 #include "ui/face/FaceStyle.h"
+#include "ui/face/FrontCache.h"
+#include "ui/window/CalculatorView.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +50,10 @@ TEST_P(CommandLineParse, Reads) {
         EXPECT_EQ(command.back(), c.back);
         EXPECT_DOUBLE_EQ(command.scale(), c.scale);
     }
-    if (c.action == Action::manualSections) {
+    if (c.action == Action::manualSections || c.action == Action::facePictures) {
         EXPECT_EQ(command.manualFile(), c.file);
     }
+    EXPECT_EQ(command.reportsFirstFrame(), c.name == std::string("firstFrame"));
     if (c.action == Action::usageError) {
         EXPECT_TRUE(command.text().startsWith(QStringLiteral("vexor: ")));
     }
@@ -91,6 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {},
                   false,
+                  1},
+        ParseCase{"facePictures", {"--face-pictures", "faces"}, Action::facePictures, false, "faces", false, 1},
+        ParseCase{"facePicturesWithoutFolder", {"--face-pictures="}, Action::usageError, false, {}, false, 1},
+        ParseCase{"facePicturesWithScale",
+                  {"--face-pictures", "faces", "--scale", "2"},
+                  Action::usageError,
+                  false,
+                  {},
+                  false,
+                  1},
+        // A plain start, reporting its first frame.
+        ParseCase{"firstFrame", {"--first-frame"}, Action::openWindow, true, {}, false, 1},
+        ParseCase{"firstFrameWithScreenshot",
+                  {"--first-frame", "--screenshot", "a.png"},
+                  Action::usageError,
+                  false,
+                  {},
+                  false,
                   1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -107,7 +129,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
 struct ScreenshotCase {
     const char* name;
     QStringList extra;
-    int scale;
+    double scale;
 };
 
 class Screenshot : public ::testing::TestWithParam<ScreenshotCase> {};
@@ -138,10 +160,31 @@ TEST_P(Screenshot, DrawsWithoutTouchingTheSavedState) {
     const QImage shot(png);
     ASSERT_FALSE(shot.isNull());
     // The face (802 × 562 points, rounded up) and its shadow margin of 24 on each side.
-    EXPECT_EQ(shot.size(), QSize(850, 610) * GetParam().scale);
+    const double scale = GetParam().scale;
+    EXPECT_EQ(shot.size(), (QSizeF(850, 610) * scale).toSize());
     // Translucent around the shadow, opaque on the face.
     EXPECT_EQ(qAlpha(shot.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(shot.pixel(shot.width() / 2, shot.height() / 2)), 255);
+    if (!GetParam().extra.contains(QStringLiteral("--back"))) {
+        // The front at the requested density, pixel for pixel as the face
+        // paints itself on such a screen (inside its rounded outline, where
+        // no shadow shows through).
+        const QSizeF face(802, 562);
+        QImage expected((face * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(scale);
+        expected.fill(Qt::transparent);
+        {
+            face::FrontCache front;
+            QPainter painter(&expected);
+            CalculatorView::prepare(painter);
+            front.paint(painter, face, displayFromText(" 0.0000"), std::nullopt);
+        }
+        const int margin = static_cast<int>(std::lround(24 * scale));
+        const QRect inside = QRect(QPoint(0, 0), expected.size()).adjusted(30, 30, -30, -30);
+        const QImage shotFace =
+            shot.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(inside.translated(margin, margin));
+        EXPECT_TRUE(shotFace == expected.copy(inside)) << "the front at " << scale << " pixels per point";
+    }
 
     QFile file(store);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -151,28 +194,36 @@ TEST_P(Screenshot, DrawsWithoutTouchingTheSavedState) {
 // Two starts in a row: the first draws the face and keeps its picture, the
 // second shows the kept picture, leaving it as it was, and the two
 // screenshots are the same to the byte.
-TEST(CommandLine, ASecondStartShowsTheKeptPicture) {
+// At the usual size, one or two device pixels per point, the program built
+// here finds the picture shipped beside it and keeps none; at any other the
+// first start draws and keeps its picture, and the second shows it.
+TEST(CommandLine, AStartShowsTheShippedOrTheKeptPicture) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    const auto screenshot = [&](const QString& name) {
+    const auto screenshot = [&](const QString& name, const char* scale) {
         QProcess vexor;
         vexor.setProcessEnvironment(environment);
-        vexor.start(QStringLiteral(VEXOR_APP_PATH), {QStringLiteral("--screenshot"), home.filePath(name)});
+        vexor.start(QStringLiteral(VEXOR_APP_PATH), {QStringLiteral("--screenshot"), home.filePath(name),
+                                                     QStringLiteral("--scale"), QLatin1String(scale)});
         EXPECT_TRUE(vexor.waitForFinished(60000));
         EXPECT_EQ(vexor.exitCode(), 0) << vexor.readAllStandardError().toStdString();
         QFile file(home.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     const QString picture = home.filePath(QStringLiteral("cache/Vexor/Vexor/front.picture"));
-    const QByteArray first = screenshot(QStringLiteral("first.png"));
+    for (const char* scale : {"1", "2"}) {
+        EXPECT_FALSE(screenshot(QStringLiteral("shipped.png"), scale).isEmpty());
+        EXPECT_FALSE(QFile::exists(picture)) << "scale " << scale << ": the shipped picture was not used";
+    }
+    const QByteArray first = screenshot(QStringLiteral("first.png"), "1.5");
     ASSERT_FALSE(first.isEmpty());
     ASSERT_TRUE(QFile::exists(picture));
     const QDateTime kept = QFileInfo(picture).lastModified();
-    EXPECT_EQ(screenshot(QStringLiteral("second.png")), first);
+    EXPECT_EQ(screenshot(QStringLiteral("second.png"), "1.5"), first);
     EXPECT_EQ(QFileInfo(picture).lastModified(), kept);
 }
 
@@ -236,6 +287,8 @@ TEST(CommandLine, TheBackScreenshotShowsTheBackAtRest) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, Screenshot,
                          ::testing::Values(ScreenshotCase{"front", {}, 1},
+                                           ScreenshotCase{"frontDoubleDensity", {"--scale", "2"}, 2},
+                                           ScreenshotCase{"frontOneAndAHalf", {"--scale", "1.5"}, 1.5},
                                            ScreenshotCase{"backDoubleDensity", {"--back", "--scale", "2"}, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -8,7 +8,10 @@
 #include "ui/display/DisplayText.h"
 #include "ui/face/FrontCache.h"
 #include "ui/stores/FrontPictureStore.h"
+#include "ui/window/CalculatorView.h"
+#include "ui/window/FacePictures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -189,6 +192,136 @@ INSTANTIATE_TEST_SUITE_P(
                                    });
                                }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The installation's pictures, drawn by this very program: a start with an
+// empty cache shows them without drawing and keeps nothing; one that finds
+// anything they were drawn with changed draws, as without them.
+class ShippedPictureTest : public ::testing::Test {
+public:
+    void SetUp() override { ASSERT_EQ(writeFacePictures(shipped.path()), 0); }
+
+    // A start as the window's first paint makes it; `withShipped` false: an
+    // installation without pictures.
+    Start run(double dpr = 1, bool withShipped = true) const {
+        QTemporaryDir cache;
+        face::FrontPictureStore store(cache.path(), withShipped ? shipped.path() : QString());
+        face::FrontCache front;
+        front.setStore(&store);
+        const QSize size = CalculatorView::usualSize();
+        QImage image((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            CalculatorView::prepare(painter);
+            front.paint(painter, QSizeF(size), displayFromText(" 0.0000"), std::nullopt);
+        }
+        if (front.drawings() == 0) {
+            EXPECT_TRUE(QDir(cache.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+                << "a start that found the shipped picture keeps nothing";
+        }
+        return {image, front.drawings()};
+    }
+
+    QString shippedFile(double dpr) const {
+        return face::FrontPictureStore::shippedPath(shipped.path(),
+                                                    (QSizeF(CalculatorView::usualSize()) * dpr).toSize());
+    }
+
+    void edit(double dpr, const std::function<void(QByteArray&)>& change) const {
+        QFile file(shippedFile(dpr));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        change(bytes);
+        ASSERT_TRUE(file.resize(0));
+        ASSERT_TRUE(file.seek(0));
+        file.write(bytes);
+    }
+
+    QTemporaryDir shipped;
+};
+
+TEST_F(ShippedPictureTest, AFirstStartShowsTheShippedPictureWithoutDrawing) {
+    for (const double dpr : {1.0, 2.0}) {
+        const Start drawn = run(dpr, false);
+        EXPECT_EQ(drawn.drawings, 1);
+        const Start shippedStart = run(dpr);
+        EXPECT_EQ(shippedStart.drawings, 0) << dpr;
+        EXPECT_EQ(shippedStart.image, drawn.image) << dpr;
+    }
+    // Another ratio has no shipped picture: drawn.
+    EXPECT_EQ(run(1.5).drawings, 1);
+}
+
+TEST_F(ShippedPictureTest, TheHeaderNamesTheProgramQtAndTheFaceFontFiles) {
+    QFile file(shippedFile(1));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(4096);
+    EXPECT_TRUE(head.startsWith("Vexor shipped front picture 1\nsize 802 562\nratio 1\nhints 7\nbuild "))
+        << head.left(200).toStdString();
+    EXPECT_TRUE(head.contains("\nqt " + QByteArray(qVersion()) + '\n'));
+    EXPECT_TRUE(head.contains("/NimbusSans-Bold.")) << "the face's sans-serif, bold";
+    EXPECT_TRUE(head.contains("/LiberationSerif-BoldItalic.ttf"));
+    EXPECT_TRUE(head.contains("/DejaVuSans.ttf")) << "a fallback family";
+}
+
+struct ShippedMissCase {
+    const char* name;
+    std::function<void(QByteArray&)> change;
+};
+
+class ShippedPictureMiss : public ShippedPictureTest, public ::testing::WithParamInterface<ShippedMissCase> {};
+
+TEST_P(ShippedPictureMiss, IsPassedOverAndTheFaceDrawn) {
+    edit(1, GetParam().change);
+    EXPECT_EQ(run(1).drawings, 1);
+    EXPECT_EQ(run(2).drawings, 0) << "the other ratio's picture is untouched";
+}
+
+// Replaces the rest of the first line starting with `tag`.
+std::function<void(QByteArray&)> replaceLine(const char* tag, const char* with) {
+    return [tag, with](QByteArray& bytes) {
+        const qsizetype start = bytes.indexOf(QByteArray("\n") + tag) + 1 + static_cast<qsizetype>(qstrlen(tag));
+        const qsizetype end = bytes.indexOf('\n', start);
+        bytes.replace(start, end - start, with);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontPictureStore, ShippedPictureMiss,
+                         ::testing::Values(ShippedMissCase{"anotherBuild", replaceLine("build ", "0123456789abcdef")},
+                                           ShippedMissCase{"anotherQt", replaceLine("qt ", "5.15.2")},
+                                           ShippedMissCase{"anotherRatio", replaceLine("ratio ", "1.25")},
+                                           ShippedMissCase{"anotherFontFileSize",
+                                                           [](QByteArray& bytes) {
+                                                               // "font SIZE:MTIME PATH": one byte more.
+                                                               const qsizetype at = bytes.indexOf("\nfont ") + 6;
+                                                               bytes.insert(at, '1');
+                                                           }},
+                                           ShippedMissCase{"aFontFileGone",
+                                                           [](QByteArray& bytes) {
+                                                               const qsizetype space =
+                                                                   bytes.indexOf(' ', bytes.indexOf("\nfont ") + 6);
+                                                               bytes.insert(space + 1, "/nowhere");
+                                                           }},
+                                           ShippedMissCase{"aDamagedPixel",
+                                                           [](QByteArray& bytes) {
+                                                               bytes[bytes.size() - 9] =
+                                                                   static_cast<char>(bytes[bytes.size() - 9] ^ 0x01);
+                                                           }},
+                                           ShippedMissCase{"cutShort", [](QByteArray& bytes) { bytes.chop(4); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShippedPicture, IsNotWrittenWhenAFaceFontIsNotInstalled) {
+    QTemporaryDir folder;
+    QImage picture(8, 8, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::black);
+    EXPECT_FALSE(face::FrontPictureStore::ship(picture, 7, folder.path(),
+                                               {{QStringLiteral("No Such Family Here"), 400, false}}));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(
+        face::FrontPictureStore::ship(picture, 7, folder.path(), {{QStringLiteral("DejaVu Sans"), 400, false}}));
+    EXPECT_TRUE(QFileInfo::exists(face::FrontPictureStore::shippedPath(folder.path(), QSize(8, 8))));
+}
 
 } // namespace
 } // namespace vexor::test

@@ -2,12 +2,10 @@
 
 #include "ui/display/LCDGeometry.h"
 #include "ui/display/LCDPainter.h"
-#include "ui/drawing/Fonts.h"
 #include "ui/face/FacePainter.h"
 #include "ui/face/FaceStyle.h"
 #include "ui/stores/FrontPictureStore.h"
 
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -103,14 +101,17 @@ void FrontCache::placeSlots(const QPainter& painter) {
     const QRectF cell = digitCellReach();
     for (std::size_t i = 1; i < kAnnunciatorSlot; ++i)
         reach[i] = toFace(cell.translated(lcd::cellOrigin(static_cast<int>(i))));
-    // The words as paintLCD sets them, each in the box of its ink.
-    const QFont font = platformFont("Helvetica-Bold", lcd::kAnnunciatorSize * u, painter.device());
-    const QFontMetricsF metrics(font, painter.device());
+    // The words as paintLCD sets them, each within a box any sans-serif bold
+    // face keeps its ink in: from 0.85 em above the baseline to 0.3 em below
+    // it, and no wider than an em a letter. Bounds, not the font's own
+    // measures: a start that shows no word loads no font at all.
+    const double em = lcd::kAnnunciatorSize * u;
     const double baseline = kLCD.top() + lcd::kAnnunciatorBaseline * u;
     QRectF words;
     for (const lcd::Annunciator& a : lcd::annunciators()) {
-        const QString word = QString::fromLatin1(a.word.data(), static_cast<qsizetype>(a.word.size()));
-        words |= metrics.tightBoundingRect(word).translated(kLCD.left() + (a.left + lcd::kFirstCellX) * u, baseline);
+        const double left = kLCD.left() + (a.left + lcd::kFirstCellX) * u;
+        words |=
+            QRectF(left - 0.1 * em, baseline - 0.85 * em, (static_cast<double>(a.word.size()) + 0.2) * em, 1.15 * em);
     }
     reach[kAnnunciatorSlot] = words;
     // A pixel of margin for antialiasing, cut to the whole pixels of the
@@ -234,12 +235,22 @@ void FrontCache::drawPicture(QPainter& painter) const {
     }
     painter.save();
     painter.setWorldTransform(painter.worldTransform() * toDevice.inverted());
+    // A copy to whole pixels needs no smoothing, and with it asked for the
+    // raster engine leaves its plain blend for a path that wakes its threads.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& rect : dirty) painter.drawImage(QRectF(rect), picture_, QRectF(rect).translated(-origin));
     painter.restore();
 }
 
 void FrontCache::paint(QPainter& painter, QSizeF size, const LCD& lcd, std::optional<Key> pressed) {
-    const double dpr = painter.device()->devicePixelRatioF();
+    // Device pixels per logical pixel as this painter draws: the scale of
+    // its device transform. A painter redirected into a denser image
+    // (QWidget::render, as --screenshot --scale does) still names the
+    // widget as its device, with the screen's ratio.
+    const QTransform toDevice = painter.deviceTransform();
+    const double dpr = toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0
+                           ? toDevice.m11()
+                           : painter.device()->devicePixelRatioF();
     const QSize pixels = (size * dpr).toSize();
     if (picture_.isNull() || picture_.size() != pixels || picture_.devicePixelRatio() != dpr) {
         makePicture(painter, size, pixels, dpr, lcd);

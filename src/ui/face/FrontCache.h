@@ -62,6 +62,9 @@ public:
 
     // How many times the picture was drawn (for tests).
     int drawings() const { return drawings_; }
+    // The picture of the front at rest the last paint made or took (null
+    // before the first paint), for shipping it with the installation.
+    const QImage& picture() const { return picture_; }
 
 private:
     // The sign cell, the ten digit cells, then the annunciator line.

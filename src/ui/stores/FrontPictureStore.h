@@ -6,6 +6,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace vexor::face {
 
@@ -21,9 +22,31 @@ namespace vexor::face {
 // the configuration knows. Anything else is a miss and the face is drawn;
 // a damaged or cut-short file is a miss too (its pixels carry a checksum).
 // The cache holds one picture, the last one a start had to draw.
+//
+// Beside the cache, the installation ships the pictures of the face at its
+// usual size at one and two device pixels per point, drawn by the very
+// program at build time (`vexor --face-pictures`), so that the first start
+// after an install or an upgrade, or after the font configuration changed,
+// draws nothing either. A shipped picture is used when the cache has none
+// for the request and everything it was drawn with is as it was: the same
+// size, ratio and render hints, the same program (its build identifier),
+// the same Qt version, and the same font files the face's fonts were found
+// in, by path, size and modification time (the times an installed package
+// gives its files). It cannot see a font added since that the
+// configuration would now prefer for those fonts; the face is then drawn
+// as the package was built.
 class FrontPictureStore {
 public:
-    explicit FrontPictureStore(QString folder);
+    // A font the face draws with, as it asks for it.
+    struct FontRequest {
+        QString family;
+        int weight; // as QFont::Weight: 400 regular, 700 bold
+        bool italic;
+    };
+
+    // `shippedFolder`: where the installation keeps its pictures; empty for
+    // none.
+    explicit FrontPictureStore(QString folder, QString shippedFolder = {});
     ~FrontPictureStore(); // waits for a picture being written
     FrontPictureStore(const FrontPictureStore&) = delete;
     FrontPictureStore& operator=(const FrontPictureStore&) = delete;
@@ -40,6 +63,19 @@ public:
 
     // The folder the application keeps its picture in.
     static QString defaultFolder();
+    // The folder the installation keeps its pictures in, found from the
+    // program's own folder.
+    static QString defaultShippedFolder();
+
+    // Writes `picture` as a shipped picture into `folder` (at build time),
+    // synchronously, naming the file the font configuration gives each of
+    // `fonts`. False, with nothing written, when a font's family is not
+    // installed (the picture would show another family), the program has no
+    // build identifier or the file cannot be written.
+    static bool ship(const QImage& picture, int renderHints, const QString& folder,
+                     const std::vector<FontRequest>& fonts);
+    // The file a shipped picture of this many pixels has in `folder`.
+    static QString shippedPath(const QString& folder, QSize pixels);
 
     // The file's path in the folder.
     QString path() const;
@@ -51,6 +87,7 @@ private:
     void join();
 
     QString folder_;
+    QString shippedFolder_;
     std::thread writer_;
 };
 

@@ -121,6 +121,13 @@ void CalculatorView::showNote(const QString& text) {
 
 QSize CalculatorView::sizeHint() const { return kViewSize; }
 
+QSize CalculatorView::usualSize() { return kViewSize; }
+
+void CalculatorView::prepare(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
 void CalculatorView::buildMenu() {
     menu_ = new QMenu(this);
     QAction* about = menu_->addAction(QCoreApplication::translate("CalculatorView", "About Vexor"));
@@ -279,8 +286,7 @@ QTransform CalculatorView::visibleTransform() const {
 
 void CalculatorView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    prepare(painter);
     // While turning, the angle alone decides which side shows: showingBack_
     // already names the side being turned to.
     const bool turning = turn_->state() == QAbstractAnimation::Running;

@@ -109,6 +109,10 @@ public:
     void showNote(const QString& text);
 
     QSize sizeHint() const override;
+    // The face's size at the usual zoom, in points.
+    static QSize usualSize();
+    // Sets the render hints every paint of the face uses.
+    static void prepare(QPainter& painter);
 
 protected:
     bool event(QEvent* event) override;

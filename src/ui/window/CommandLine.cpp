@@ -47,7 +47,14 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineOption manual(QStringLiteral("manual-sections"), QStringLiteral("Write the manual's generated parts."),
                               QStringLiteral("file"));
     manual.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({help, version, screenshot, back, scale, manual});
+    QCommandLineOption pictures(QStringLiteral("face-pictures"),
+                                QStringLiteral("Write the face's pictures the installation ships."),
+                                QStringLiteral("folder"));
+    pictures.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption firstFrame(QStringLiteral("first-frame"),
+                                  QStringLiteral("Start as usual, report the CPU time until the first frame, quit."));
+    firstFrame.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({help, version, screenshot, back, scale, manual, pictures, firstFrame});
 
     CommandLine command;
     const auto refuse = [&command](const QString& message) {
@@ -79,6 +86,20 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         return command;
     }
     if (parser.isSet(manual)) return refuse(QStringLiteral("--manual-sections stands alone"));
+    if (parser.isSet(pictures)) {
+        if (parser.isSet(screenshot) || parser.isSet(back) || parser.isSet(scale) || parser.isSet(firstFrame))
+            return refuse(QStringLiteral("--face-pictures stands alone"));
+        command.action_ = Action::facePictures;
+        command.manualFile_ = parser.value(pictures);
+        if (command.manualFile_.isEmpty()) return refuse(QStringLiteral("--face-pictures needs a folder"));
+        return command;
+    }
+    if (parser.isSet(firstFrame)) {
+        if (parser.isSet(screenshot) || parser.isSet(back) || parser.isSet(scale))
+            return refuse(QStringLiteral("--first-frame stands alone"));
+        command.reportsFirstFrame_ = true;
+        return command;
+    }
     if (!parser.isSet(screenshot)) {
         if (parser.isSet(back) || parser.isSet(scale))
             return refuse(QStringLiteral("--back and --scale need --screenshot"));
@@ -106,7 +127,8 @@ int CommandLine::print() const {
 }
 
 void CommandLine::prepareApplication() const {
-    if (action_ == Action::screenshot || action_ == Action::manualSections) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (action_ == Action::screenshot || action_ == Action::manualSections || action_ == Action::facePictures)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 int CommandLine::writeScreenshot(MainWindow& window) const {

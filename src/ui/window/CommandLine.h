@@ -20,12 +20,19 @@ class MainWindow;
 //                              parts of the manual page read from the
 //                              application itself (ManualSections.h), the
 //                              same way: off-screen, nothing saved.
+//   vexor --face-pictures FOLDER  (not in --help: for the build) writes the
+//                              pictures of the face the installation ships
+//                              (FacePictures.h), off-screen, nothing saved.
+//   vexor --first-frame        (not in --help: for the start-up benchmark)
+//                              starts exactly as a plain start does, prints
+//                              the CPU time and peak memory used until the
+//                              window's first frame (FirstFrame.h), quits.
 // Anything else (an unknown option, a stray argument, a scale outside the
 // bounds in CommandLine.cpp, --back or --scale without --screenshot) is a
 // usage error: a message on stderr and exit status 2.
 class CommandLine {
 public:
-    enum class Action { openWindow, printHelp, printVersion, screenshot, manualSections, usageError };
+    enum class Action { openWindow, printHelp, printVersion, screenshot, manualSections, facePictures, usageError };
 
     // `arguments` includes the program name first, as argv does.
     static CommandLine parse(const QStringList& arguments);
@@ -37,15 +44,18 @@ public:
     bool opensWindow() const { return action_ == Action::openWindow; }
     // Whether a QApplication is needed at all (not for help, version, errors).
     bool needsApplication() const {
-        return action_ == Action::openWindow || action_ == Action::screenshot || action_ == Action::manualSections;
+        return action_ == Action::openWindow || action_ == Action::screenshot || action_ == Action::manualSections ||
+               action_ == Action::facePictures;
     }
     // Whether the calculator's state may be saved by this run.
     bool savesState() const { return action_ == Action::openWindow; }
 
     QString screenshotFile() const { return screenshotFile_; }
-    // Where --manual-sections writes.
+    // Where --manual-sections writes (a file) or --face-pictures (a folder).
     QString manualFile() const { return manualFile_; }
     bool back() const { return back_; }
+    // A plain start that reports its first frame and quits (--first-frame).
+    bool reportsFirstFrame() const { return reportsFirstFrame_; }
     double scale() const { return scale_; }
     // The help text, the version line or the error message.
     QString text() const { return text_; }
@@ -66,6 +76,7 @@ private:
     QString screenshotFile_;
     QString manualFile_;
     bool back_ = false;
+    bool reportsFirstFrame_ = false;
     double scale_ = 1;
     QString text_;
 };

@@ -3,6 +3,7 @@
 #include "ui/drawing/Shapes.h"
 #include "ui/face/FaceStyle.h"
 #include "ui/window/CalculatorView.h"
+#include "ui/window/WindowShadow.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -81,17 +82,27 @@ void MainWindow::paintEvent(QPaintEvent*) {
         return;
     }
     if (margin() == 0) return; // no room for a shadow: the face is all there is
+    const QTransform turn = face_->visibleTransform();
+    if (turn.isIdentity()) {
+        // At rest: the shadow's image, laid pixel for pixel.
+        const QTransform toDevice = painter.deviceTransform();
+        const double dpr = toDevice.m11();
+        if (toDevice.type() <= QTransform::TxScale && dpr > 0) {
+            const QSize pixels = (QSizeF(size()) * dpr).toSize();
+            if (restingShadow_.size() != pixels) {
+                restingShadow_ = restingShadow(size(), QRectF(face_->geometry()), face::kBodyRadius, dpr);
+                restingShadow_.setDevicePixelRatio(1);
+            }
+            painter.setWorldTransform(painter.worldTransform() * toDevice.inverted());
+            painter.drawImage(QPointF(0, 0), restingShadow_);
+            return;
+        }
+    }
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.translate(face_->pos());
     // The shadow follows the visible side of the face, turned and shrunk.
-    painter.setTransform(face_->visibleTransform(), true);
-    const QRectF body(0, 0, face_->width(), face_->height());
-    constexpr int kLayers = 12;
-    for (int i = kLayers; i >= 1; --i) {
-        const double spread = i * 1.6;
-        const QRectF r = body.adjusted(-spread, -spread + 6, spread, spread + 6);
-        painter.fillPath(roundedRectPath(r, face::kBodyRadius + spread), QColor(0, 0, 0, 9));
-    }
+    painter.setTransform(turn, true);
+    paintShadowLayers(painter, QRectF(0, 0, face_->width(), face_->height()), face::kBodyRadius);
 }
 
 } // namespace vexor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -70,6 +71,7 @@ private:
     qint64 deadline_ = 0;
     int refreshes_ = 0;
     std::function<void()> closeAction_;
+    QImage restingShadow_; // the shadow under the face at rest, in device pixels
 };
 
 } // namespace vexor

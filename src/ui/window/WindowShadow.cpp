@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window/WindowShadow.h"
+
+#include "ui/drawing/Shapes.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace vexor {
+
+namespace {
+
+constexpr int kLayers = 12;
+constexpr double kSpread = 1.6; // points, per layer
+constexpr double kDrop = 6;     // points, downwards
+constexpr int kOpacity = 9;     // of 255, per layer
+
+} // namespace
+
+void paintShadowLayers(QPainter& painter, const QRectF& body, double radius) {
+    for (int i = kLayers; i >= 1; --i) {
+        const double spread = i * kSpread;
+        const QRectF r = body.adjusted(-spread, -spread + kDrop, spread, spread + kDrop);
+        painter.fillPath(roundedRectPath(r, radius + spread), QColor(0, 0, 0, kOpacity));
+    }
+}
+
+QImage restingShadow(QSize window, const QRectF& body, double radius, double devicePixelRatio) {
+    const double dpr = devicePixelRatio;
+    QImage image((QSizeF(window) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    image.setDevicePixelRatio(dpr);
+    // The outline's corner radius as roundedRectPath limits it.
+    const double r = std::min(radius, std::min(body.width(), body.height()) / 2);
+    const QPointF centre = body.center() + QPointF(0, kDrop);
+    const double halfWidth = body.width() / 2 - r;
+    const double halfHeight = body.height() / 2 - r;
+    const double perLayer = kOpacity / 255.0;
+    // The opacity of a pixel every layer covers whole, and the distances
+    // (in points, from the outline) inside and beyond which a pixel is
+    // covered by every layer, or by none.
+    const double halfPixel = 0.5 / dpr;
+    const double full = 1 - std::pow(1 - perLayer, kLayers);
+    const auto toPixel = [](double opacity) {
+        const auto a = static_cast<std::uint32_t>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
+        return a << 24; // black, premultiplied
+    };
+    const std::uint32_t fullPixel = toPixel(full);
+    const double allInside = kSpread - halfPixel;
+    const double noneBeyond = kLayers * kSpread + halfPixel;
+    // What a pixel keeps of what lies under it after n whole layers.
+    std::array<double, kLayers + 1> throughWhole{};
+    for (int n = 0; n <= kLayers; ++n) throughWhole[static_cast<std::size_t>(n)] = std::pow(1 - perLayer, n);
+    // Most of the image lies deep inside every layer: filled at once. Of
+    // the rows within the outline's straight stretch down, only the pixels
+    // outside its straight stretch across are worked out one by one.
+    image.fill(fullPixel);
+    const int insideLeft = static_cast<int>(std::ceil((centre.x() - halfWidth) * dpr - 0.5));
+    const int insideRight = static_cast<int>(std::floor((centre.x() + halfWidth) * dpr - 0.5));
+    const auto shade = [&](int x, double qy) -> std::uint32_t {
+        const double qx = std::abs((x + 0.5) / dpr - centre.x()) - halfWidth;
+        // The signed distance from the dropped outline, negative inside.
+        const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
+        const double distance = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - r;
+        if (distance <= allInside) return fullPixel;
+        if (distance >= noneBeyond) return 0;
+        // Layer i covers the pixel by (i × spread − distance) pixels plus a
+        // half, clamped to [0, 1]: whole from `firstWhole` on, partly in the
+        // pixel's width before it, not at all before that.
+        const int firstWhole =
+            std::clamp(static_cast<int>(std::ceil((distance + halfPixel) / kSpread)), 1, kLayers + 1);
+        const int firstPart = std::max(1, static_cast<int>(std::floor((distance - halfPixel) / kSpread)) + 1);
+        double clear = throughWhole[static_cast<std::size_t>(kLayers + 1 - firstWhole)];
+        for (int i = firstPart; i < firstWhole; ++i) {
+            const double cover = std::clamp((i * kSpread - distance) * dpr + 0.5, 0.0, 1.0);
+            clear *= 1 - perLayer * cover;
+        }
+        return toPixel(1 - clear);
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        const double qy = std::abs((y + 0.5) / dpr - centre.y()) - halfHeight;
+        const bool across = qy < 0 && insideLeft <= insideRight;
+        for (int x = 0; x < image.width(); ++x) {
+            if (across && x == insideLeft) {
+                x = insideRight;
+                continue;
+            }
+            line[x] = shade(x, qy);
+        }
+    }
+    return image;
+}
+
+} // namespace vexor

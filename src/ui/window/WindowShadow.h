@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
+
+namespace vexor {
+
+// The shadow the translucent window draws under the face: twelve rounded
+// rectangles, each 1.6 points wider on every side than the last and a
+// little rounder, all dropped 6 points, each laid in black at an opacity of
+// 9 in 255. `body` is the face's outline in the painter's coordinates,
+// `radius` its corner radius.
+void paintShadowLayers(QPainter& painter, const QRectF& body, double radius);
+
+// The same shadow under the face at rest, as an image of `window` points
+// at `devicePixelRatio` (transparent black with the shadow's opacity). Each
+// layer is the set of points within its spread of the dropped outline, so
+// a pixel's cover by each layer follows from its distance to that outline
+// alone: worked out here, not rasterised. Why: Qt's raster engine hands
+// every large antialiased fill to its thread pool, and waking eight threads
+// for each of the layers made the window's first frame cost several times
+// a plain window's; this image is made on the window's thread in one pass
+// and laid with a plain copy. It matches paintShadowLayers to within one
+// step of opacity wherever the two are compared (WindowShadowTest).
+QImage restingShadow(QSize window, const QRectF& body, double radius, double devicePixelRatio);
+
+} // namespace vexor
