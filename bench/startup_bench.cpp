@@ -13,6 +13,7 @@
 //                shipped for (as after a font change at any size): the face
 //                is drawn and kept.
 //   zoomedWarm   the next start at that zoom: the kept picture.
+// The hello-world's window is given the size the application's window has.
 // On the off-screen platform (a 1920 × 1080 screen) and, when DISPLAY names
 // an X server, on it (the rows skip otherwise).
 //
@@ -48,6 +49,7 @@ namespace fs = std::filesystem;
 struct Usage {
     double cpuSeconds;
     double peakKiB;
+    std::string size; // the window's, WIDTHxHEIGHT in points
 };
 
 enum class Start { firstStart, zoomedFirst, zoomedWarm };
@@ -57,9 +59,9 @@ enum class Platform { offscreen, x11 };
 constexpr const char* kScreen =
     R"({"screens":[{"name":"bench","x":0,"y":0,"width":1920,"height":1080,"logicalDpiX":96,"logicalDpiY":96}]})";
 
-// Runs `program --first-frame` through the launcher with `dir`'s folders and
-// yields what it reported at its first frame.
-Usage run(const std::string& program, const fs::path& dir, Platform platform) {
+// Runs `program --first-frame [--size SIZE]` through the launcher with
+// `dir`'s folders and yields what it reported at its first frame.
+Usage run(const std::string& program, const fs::path& dir, Platform platform, const std::string& size = {}) {
     std::vector<std::string> env{
         "XDG_CONFIG_HOME=" + (dir / "config").string(), "XDG_CACHE_HOME=" + (dir / "cache").string(),
         "XDG_DATA_HOME=" + (dir / "data").string(), "XDG_RUNTIME_DIR=" + (dir / "run").string()};
@@ -74,8 +76,9 @@ Usage run(const std::string& program, const fs::path& dir, Platform platform) {
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string launcher = VEXOR_LAUNCH_PATH, arg0 = program, arg1 = "--first-frame";
-    char* argv[] = {launcher.data(), arg0.data(), arg1.data(), nullptr};
+    std::string launcher = VEXOR_LAUNCH_PATH, arg0 = program, arg1 = "--first-frame", arg2 = "--size", arg3 = size;
+    char* argv[] = {launcher.data(), arg0.data(), arg1.data(), size.empty() ? nullptr : arg2.data(),
+                    arg3.data(),     nullptr};
 
     // The launcher's line comes on its stdout, the program's (and anything
     // else it prints) on the launcher's stderr, kept in a file.
@@ -103,7 +106,11 @@ Usage run(const std::string& program, const fs::path& dir, Platform platform) {
     std::ifstream in(report);
     for (std::string text; std::getline(in, text);) {
         Usage usage{};
-        if (std::sscanf(text.c_str(), "first-frame %lf %lf", &usage.cpuSeconds, &usage.peakKiB) == 2) return usage;
+        char size[32] = {};
+        if (std::sscanf(text.c_str(), "first-frame %lf %lf %31s", &usage.cpuSeconds, &usage.peakKiB, size) == 3) {
+            usage.size = size;
+            return usage;
+        }
     }
     throw std::runtime_error(program + " reported no first frame");
 }
@@ -142,11 +149,12 @@ void startupBesideHelloWorld(benchmark::State& state, Start start, Platform plat
         // One pair first, unmeasured: both start from a warm disk cache, and
         // a warm start finds the picture the first one kept.
         prepare(dir, start == Start::zoomedWarm ? Start::zoomedFirst : start);
-        run(VEXOR_APP_PATH, dir, platform);
-        run(VEXOR_HELLO_PATH, dir, platform);
+        const std::string size = run(VEXOR_APP_PATH, dir, platform).size;
+        run(VEXOR_HELLO_PATH, dir, platform, size);
         for (auto _ : state) {
             prepare(dir, start);
-            const Usage hello = run(VEXOR_HELLO_PATH, dir, platform);
+            const Usage hello = run(VEXOR_HELLO_PATH, dir, platform, size);
+            if (hello.size != size) throw std::runtime_error("the hello-world's window is not " + size);
             const Usage vexor = run(VEXOR_APP_PATH, dir, platform);
             state.SetIterationTime(vexor.cpuSeconds);
             vexorCpu += vexor.cpuSeconds;

@@ -3,8 +3,9 @@
 // command line, create the application on the off-screen platform, build
 // one window, draw it as it first appears into a PNG and exit), or what
 // `vexor --first-frame` does (show the window on the platform in use, print
-// "first-frame CPU_SECONDS PEAK_KIB" once its first frame has been painted
-// and flushed, and quit), measured the same way as the application.
+// "first-frame CPU_SECONDS PEAK_KIB WIDTHxHEIGHT" once its first frame has
+// been painted and flushed, and quit), measured the same way as the
+// application; `--size WIDTHxHEIGHT` gives its window the application's size.
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -30,12 +31,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, this, [] {
+            QTimer::singleShot(0, this, [watched] {
                 rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);
                 const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-                std::printf("first-frame %.6f %ld\n", cpu, usage.ru_maxrss);
+                const QWidget* window = static_cast<QWidget*>(watched);
+                std::printf("first-frame %.6f %ld %dx%d\n", cpu, usage.ru_maxrss, window->width(), window->height());
                 std::fflush(stdout);
                 QApplication::quit();
             });
@@ -59,15 +61,23 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("file"));
     const QCommandLineOption firstFrame(QStringLiteral("first-frame"),
                                         QStringLiteral("Report the first frame's CPU time and quit."));
-    parser.addOptions({screenshot, firstFrame});
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("The window's size."),
+                                  QStringLiteral("WIDTHxHEIGHT"), QStringLiteral("850x610"));
+    parser.addOptions({screenshot, firstFrame, size});
     parser.process(app);
+    const QStringList sides = parser.value(size).split(u'x');
+    const QSize windowSize = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+    if (windowSize.isEmpty()) {
+        std::fprintf(stderr, "vexor-hello: --size needs WIDTHxHEIGHT\n");
+        return 2;
+    }
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Hello"));
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("Hello, world!")));
     layout->addWidget(new QPushButton(QStringLiteral("Quit")));
-    window.resize(850, 610);
+    window.resize(windowSize);
     if (parser.isSet(firstFrame)) window.installEventFilter(new FirstPaintWatch(&window));
     if (!parser.isSet(screenshot)) {
         window.show();

@@ -25,12 +25,13 @@ protected:
             seen_ = true;
             // A zero timer runs once the paint, and the flush that follows it
             // in the same pass, are over.
-            QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(0, this, [this, watched] {
                 rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);
                 const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-                std::printf("first-frame %.6f %ld\n", cpu, usage.ru_maxrss);
+                const QWidget* window = static_cast<QWidget*>(watched);
+                std::printf("first-frame %.6f %ld %dx%d\n", cpu, usage.ru_maxrss, window->width(), window->height());
                 std::fflush(stdout);
                 QApplication::quit();
                 deleteLater();

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace vexor {
 
@@ -57,22 +58,13 @@ QImage restingShadow(QSize window, const QRectF& body, double radius, double dev
     // What a pixel keeps of what lies under it after n whole layers.
     std::array<double, kLayers + 1> throughWhole{};
     for (int n = 0; n <= kLayers; ++n) throughWhole[static_cast<std::size_t>(n)] = std::pow(1 - perLayer, n);
-    // Most of the image lies deep inside every layer: filled at once. Of
-    // the rows within the outline's straight stretch down, only the pixels
-    // outside its straight stretch across are worked out one by one.
-    image.fill(fullPixel);
-    const int insideLeft = static_cast<int>(std::ceil((centre.x() - halfWidth) * dpr - 0.5));
-    const int insideRight = static_cast<int>(std::floor((centre.x() + halfWidth) * dpr - 0.5));
-    const auto shade = [&](int x, double qy) -> std::uint32_t {
-        const double qx = std::abs((x + 0.5) / dpr - centre.x()) - halfWidth;
-        // The signed distance from the dropped outline, negative inside.
-        const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
-        const double distance = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - r;
+    // The pixel for a signed distance from the dropped outline (negative
+    // inside): layer i covers it by (i × spread − distance) pixels plus a
+    // half, clamped to [0, 1], so whole from `firstWhole` on, partly within
+    // the pixel's width before that, and not at all before that again.
+    const auto shade = [&](double distance) -> std::uint32_t {
         if (distance <= allInside) return fullPixel;
         if (distance >= noneBeyond) return 0;
-        // Layer i covers the pixel by (i × spread − distance) pixels plus a
-        // half, clamped to [0, 1]: whole from `firstWhole` on, partly in the
-        // pixel's width before it, not at all before that.
         const int firstWhole =
             std::clamp(static_cast<int>(std::ceil((distance + halfPixel) / kSpread)), 1, kLayers + 1);
         const int firstPart = std::max(1, static_cast<int>(std::floor((distance - halfPixel) / kSpread)) + 1);
@@ -83,16 +75,34 @@ QImage restingShadow(QSize window, const QRectF& body, double radius, double dev
         }
         return toPixel(1 - clear);
     };
+    // By the outline's straight stretches: a pixel beside the stretch down
+    // is as far from the outline as it is across from it, one above or below
+    // the stretch across as far as it is down from it. Only the corners'
+    // pixels need both.
+    const auto across = [&](int x) { return std::abs((x + 0.5) / dpr - centre.x()) - halfWidth; };
+    const int insideLeft = std::max(0, static_cast<int>(std::ceil((centre.x() - halfWidth) * dpr - 0.5)));
+    const int insideRight =
+        std::min(image.width() - 1, static_cast<int>(std::floor((centre.x() + halfWidth) * dpr - 0.5)));
+    std::vector<std::uint32_t> beside(static_cast<std::size_t>(image.width()), fullPixel);
+    for (int x = 0; x < image.width(); ++x) {
+        if (x < insideLeft || x > insideRight) beside[static_cast<std::size_t>(x)] = shade(across(x) - r);
+    }
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
         const double qy = std::abs((y + 0.5) / dpr - centre.y()) - halfHeight;
-        const bool across = qy < 0 && insideLeft <= insideRight;
+        if (qy < 0) {
+            std::copy(beside.begin(), beside.end(), line);
+            continue;
+        }
+        if (insideLeft <= insideRight) std::fill(line + insideLeft, line + insideRight + 1, shade(qy - r));
         for (int x = 0; x < image.width(); ++x) {
-            if (across && x == insideLeft) {
+            if (x == insideLeft && insideLeft <= insideRight) {
                 x = insideRight;
                 continue;
             }
-            line[x] = shade(x, qy);
+            const double qx = across(x);
+            const double ox = std::max(qx, 0.0);
+            line[x] = shade(std::sqrt(ox * ox + qy * qy) - r);
         }
     }
     return image;
