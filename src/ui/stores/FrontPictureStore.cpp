@@ -174,6 +174,8 @@ const std::string& buildId() {
                 for (int i = 0; i < info->dlpi_phnum; ++i) {
                     const ElfW(Phdr)& segment = info->dlpi_phdr[i];
                     if (segment.p_type != PT_NOTE) continue;
+                    // The loader gives the program's base address as a number.
+                    // NOLINTNEXTLINE(performance-no-int-to-ptr)
                     const auto* at = reinterpret_cast<const unsigned char*>(info->dlpi_addr + segment.p_vaddr);
                     std::size_t left = segment.p_memsz;
                     while (left >= sizeof(ElfW(Nhdr))) {
