@@ -62,6 +62,20 @@ TEST_P(WindowShadow, MatchesTheLayersAsThePainterDrawsThem) {
     EXPECT_GT(qAlpha(worked.pixel(worked.width() / 2, worked.height() / 2)), 80);
 }
 
+TEST_P(WindowShadow, APartIsThatPartOfTheWhole) {
+    const ShadowCase& c = GetParam();
+    const QSize window = c.face + QSize(2 * c.margin, 2 * c.margin);
+    const QRectF body(QPointF(c.margin, c.margin), QSizeF(c.face));
+    const QImage whole = restingShadow(window, body, face::kBodyRadius, c.dpr);
+    // Across the corner, down the side, and one reaching past the edge.
+    for (const QRect part : {QRect(3, 5, 90, 70), QRect(0, 300, 40, 200), QRect(whole.width() - 30, 40, 60, 20)}) {
+        const QImage piece = restingShadow(window, body, face::kBodyRadius, c.dpr, part);
+        const QRect inside = part & whole.rect();
+        ASSERT_EQ(piece.size(), inside.size());
+        EXPECT_TRUE(piece == whole.copy(inside)) << part.x() << "," << part.y();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Window, WindowShadow,
                          ::testing::Values(ShadowCase{"usual", {802, 562}, 24, 1},
                                            ShadowCase{"dense", {802, 562}, 24, 2},

@@ -89,12 +89,29 @@ void MainWindow::paintEvent(QPaintEvent*) {
         const double dpr = toDevice.m11();
         if (toDevice.type() <= QTransform::TxScale && dpr > 0) {
             const QSize pixels = (QSizeF(size()) * dpr).toSize();
-            if (restingShadow_.size() != pixels) {
-                restingShadow_ = restingShadow(size(), QRectF(face_->geometry()), face::kBodyRadius, dpr);
-                restingShadow_.setDevicePixelRatio(1);
+            if (restingShadowPixels_ != pixels) {
+                restingShadowPixels_ = pixels;
+                restingShadow_.clear();
+                // Only around the face and under its rounded corners: the
+                // rest lies under the opaque face.
+                const QRectF body = toDevice.mapRect(QRectF(face_->geometry()));
+                const int corner =
+                    static_cast<int>(std::ceil(face::kBodyRadius * face_->width() / face::kWidth * dpr)) + 2;
+                const int top = static_cast<int>(std::ceil(body.top())) + corner;
+                const int bottom = static_cast<int>(std::floor(body.bottom())) - corner;
+                const int left = static_cast<int>(std::ceil(body.left())) + 2;
+                const int right = static_cast<int>(std::floor(body.right())) - 2;
+                for (const QRect& part :
+                     {QRect(0, 0, pixels.width(), top), QRect(0, bottom, pixels.width(), pixels.height() - bottom),
+                      QRect(0, top, left, bottom - top), QRect(right, top, pixels.width() - right, bottom - top)}) {
+                    if (part.isEmpty()) continue;
+                    QImage image = restingShadow(size(), QRectF(face_->geometry()), face::kBodyRadius, dpr, part);
+                    image.setDevicePixelRatio(1);
+                    restingShadow_.push_back({part.topLeft(), std::move(image)});
+                }
             }
             painter.setWorldTransform(painter.worldTransform() * toDevice.inverted());
-            painter.drawImage(QPointF(0, 0), restingShadow_);
+            for (const ShadowPiece& piece : restingShadow_) painter.drawImage(QPointF(piece.at), piece.image);
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QTimer;
 
@@ -71,7 +72,13 @@ private:
     qint64 deadline_ = 0;
     int refreshes_ = 0;
     std::function<void()> closeAction_;
-    QImage restingShadow_; // the shadow under the face at rest, in device pixels
+    // The shadow under the face at rest around it, in device pixels.
+    struct ShadowPiece {
+        QPoint at;
+        QImage image;
+    };
+    std::vector<ShadowPiece> restingShadow_;
+    QSize restingShadowPixels_;
 };
 
 } // namespace vexor

@@ -32,11 +32,14 @@ void paintShadowLayers(QPainter& painter, const QRectF& body, double radius) {
     }
 }
 
-QImage restingShadow(QSize window, const QRectF& body, double radius, double devicePixelRatio) {
+QImage restingShadow(QSize window, const QRectF& body, double radius, double devicePixelRatio, QRect part) {
     const double dpr = devicePixelRatio;
-    QImage image((QSizeF(window) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    const QRect whole(QPoint(0, 0), (QSizeF(window) * dpr).toSize());
+    part = part.isNull() ? whole : part & whole;
+    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
     image.setDevicePixelRatio(dpr);
+    const int left = part.left(), top = part.top();
     // The outline's corner radius as roundedRectPath limits it.
     const double r = std::min(radius, std::min(body.width(), body.height()) / 2);
     const QPointF centre = body.center() + QPointF(0, kDrop);
@@ -79,17 +82,18 @@ QImage restingShadow(QSize window, const QRectF& body, double radius, double dev
     // is as far from the outline as it is across from it, one above or below
     // the stretch across as far as it is down from it. Only the corners'
     // pixels need both.
-    const auto across = [&](int x) { return std::abs((x + 0.5) / dpr - centre.x()) - halfWidth; };
-    const int insideLeft = std::max(0, static_cast<int>(std::ceil((centre.x() - halfWidth) * dpr - 0.5)));
+    const auto across = [&](int x) { return std::abs((x + left + 0.5) / dpr - centre.x()) - halfWidth; };
+    // In the image's own columns.
+    const int insideLeft = std::max(0, static_cast<int>(std::ceil((centre.x() - halfWidth) * dpr - 0.5)) - left);
     const int insideRight =
-        std::min(image.width() - 1, static_cast<int>(std::floor((centre.x() + halfWidth) * dpr - 0.5)));
+        std::min(image.width() - 1, static_cast<int>(std::floor((centre.x() + halfWidth) * dpr - 0.5)) - left);
     std::vector<std::uint32_t> beside(static_cast<std::size_t>(image.width()), fullPixel);
     for (int x = 0; x < image.width(); ++x) {
         if (x < insideLeft || x > insideRight) beside[static_cast<std::size_t>(x)] = shade(across(x) - r);
     }
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        const double qy = std::abs((y + 0.5) / dpr - centre.y()) - halfHeight;
+        const double qy = std::abs((y + top + 0.5) / dpr - centre.y()) - halfHeight;
         if (qy < 0) {
             std::copy(beside.begin(), beside.end(), line);
             continue;

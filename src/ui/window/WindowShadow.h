@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 
@@ -17,7 +18,8 @@ namespace vexor {
 void paintShadowLayers(QPainter& painter, const QRectF& body, double radius);
 
 // The same shadow under the face at rest, as an image of `window` points
-// at `devicePixelRatio` (transparent black with the shadow's opacity). Each
+// at `devicePixelRatio` (transparent black with the shadow's opacity), or
+// of the `part` of it given in device pixels (a null part: the whole). Each
 // layer is the set of points within its spread of the dropped outline, so
 // a pixel's cover by each layer follows from its distance to that outline
 // alone: worked out here, not rasterised. Why: Qt's raster engine hands
@@ -26,6 +28,6 @@ void paintShadowLayers(QPainter& painter, const QRectF& body, double radius);
 // a plain window's; this image is made on the window's thread in one pass
 // and laid with a plain copy. It matches paintShadowLayers to within one
 // step of opacity wherever the two are compared (WindowShadowTest).
-QImage restingShadow(QSize window, const QRectF& body, double radius, double devicePixelRatio);
+QImage restingShadow(QSize window, const QRectF& body, double radius, double devicePixelRatio, QRect part = {});
 
 } // namespace vexor
