@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Vexor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexor.Vexor"));
     if (command.action() == vexor::CommandLine::Action::facePictures) {
-        return vexor::writeFacePictures(command.manualFile());
+        return vexor::writeFacePictures(command.facePicturesFolder());
     }
 
     // A logout, a service stop, a closed terminal or Ctrl+C quits like Quit:

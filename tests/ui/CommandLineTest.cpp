@@ -50,8 +50,11 @@ TEST_P(CommandLineParse, Reads) {
         EXPECT_EQ(command.back(), c.back);
         EXPECT_DOUBLE_EQ(command.scale(), c.scale);
     }
-    if (c.action == Action::manualSections || c.action == Action::facePictures) {
+    if (c.action == Action::manualSections) {
         EXPECT_EQ(command.manualFile(), c.file);
+    }
+    if (c.action == Action::facePictures) {
+        EXPECT_EQ(command.facePicturesFolder(), c.file);
     }
     EXPECT_EQ(command.reportsFirstFrame(), c.name == std::string("firstFrame"));
     if (c.action == Action::usageError) {

@@ -76,6 +76,35 @@ TEST_P(WindowShadow, APartIsThatPartOfTheWhole) {
     }
 }
 
+// The pieces kept beside an opaque face hold the whole shadow wherever the
+// face does not cover it: beside it and under its rounded corners.
+TEST_P(WindowShadow, ThePiecesAroundTheFaceHoldAllThatShows) {
+    const ShadowCase& c = GetParam();
+    const QSize window = c.face + QSize(2 * c.margin, 2 * c.margin);
+    const QRectF body(QPointF(c.margin, c.margin), QSizeF(c.face));
+    const double faceRadius = 12;
+    const QImage whole = restingShadow(window, body, face::kBodyRadius, c.dpr);
+    QImage laid(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    laid.fill(Qt::transparent);
+    {
+        QPainter painter(&laid);
+        for (const ShadowPiece& piece : restingShadowAround(window, body, face::kBodyRadius, faceRadius, c.dpr))
+            painter.drawImage(piece.at, piece.image);
+    }
+    // Where the face is opaque for certain: inside its outline, clear of
+    // its corners' squares and of its antialiased edge.
+    QRectF covered(body.topLeft() * c.dpr, body.size() * c.dpr);
+    covered.adjust(2, faceRadius * c.dpr + 2, -2, -faceRadius * c.dpr - 2);
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            if (covered.contains(QPointF(x + 0.5, y + 0.5))) continue;
+            if (laid.pixel(x, y) != whole.pixel(x, y)) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Window, WindowShadow,
                          ::testing::Values(ShadowCase{"usual", {802, 562}, 24, 1},
                                            ShadowCase{"dense", {802, 562}, 24, 2},

@@ -90,8 +90,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         if (parser.isSet(screenshot) || parser.isSet(back) || parser.isSet(scale) || parser.isSet(firstFrame))
             return refuse(QStringLiteral("--face-pictures stands alone"));
         command.action_ = Action::facePictures;
-        command.manualFile_ = parser.value(pictures);
-        if (command.manualFile_.isEmpty()) return refuse(QStringLiteral("--face-pictures needs a folder"));
+        command.facePicturesFolder_ = parser.value(pictures);
+        if (command.facePicturesFolder_.isEmpty()) return refuse(QStringLiteral("--face-pictures needs a folder"));
         return command;
     }
     if (parser.isSet(firstFrame)) {

@@ -51,8 +51,10 @@ public:
     bool savesState() const { return action_ == Action::openWindow; }
 
     QString screenshotFile() const { return screenshotFile_; }
-    // Where --manual-sections writes (a file) or --face-pictures (a folder).
+    // Where --manual-sections writes.
     QString manualFile() const { return manualFile_; }
+    // The folder --face-pictures writes into.
+    QString facePicturesFolder() const { return facePicturesFolder_; }
     bool back() const { return back_; }
     // A plain start that reports its first frame and quits (--first-frame).
     bool reportsFirstFrame() const { return reportsFirstFrame_; }
@@ -75,6 +77,7 @@ private:
     Action action_ = Action::openWindow;
     QString screenshotFile_;
     QString manualFile_;
+    QString facePicturesFolder_;
     bool back_ = false;
     bool reportsFirstFrame_ = false;
     double scale_ = 1;

@@ -53,8 +53,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     if (translucent_ || face_ == nullptr) return;
     // Shaped to the body's rounded outline, which the window system can do
     // without compositing.
-    const double radius = face::kBodyRadius * face_->width() / face::kWidth;
-    setMask(QRegion(roundedRectPath(QRectF(rect()), radius).toFillPolygon().toPolygon()));
+    setMask(QRegion(roundedRectPath(QRectF(rect()), faceRadius()).toFillPolygon().toPolygon()));
 }
 
 void MainWindow::refreshShadow(double seconds) {
@@ -71,6 +70,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (closeAction_) closeAction_();
 }
+
+double MainWindow::faceRadius() const { return face::kBodyRadius * face_->width() / face::kWidth; }
 
 bool MainWindow::shadowRefreshing() const { return shadowTimer_->isActive(); }
 
@@ -91,24 +92,8 @@ void MainWindow::paintEvent(QPaintEvent*) {
             const QSize pixels = (QSizeF(size()) * dpr).toSize();
             if (restingShadowPixels_ != pixels) {
                 restingShadowPixels_ = pixels;
-                restingShadow_.clear();
-                // Only around the face and under its rounded corners: the
-                // rest lies under the opaque face.
-                const QRectF body = toDevice.mapRect(QRectF(face_->geometry()));
-                const int corner =
-                    static_cast<int>(std::ceil(face::kBodyRadius * face_->width() / face::kWidth * dpr)) + 2;
-                const int top = static_cast<int>(std::ceil(body.top())) + corner;
-                const int bottom = static_cast<int>(std::floor(body.bottom())) - corner;
-                const int left = static_cast<int>(std::ceil(body.left())) + 2;
-                const int right = static_cast<int>(std::floor(body.right())) - 2;
-                for (const QRect& part :
-                     {QRect(0, 0, pixels.width(), top), QRect(0, bottom, pixels.width(), pixels.height() - bottom),
-                      QRect(0, top, left, bottom - top), QRect(right, top, pixels.width() - right, bottom - top)}) {
-                    if (part.isEmpty()) continue;
-                    QImage image = restingShadow(size(), QRectF(face_->geometry()), face::kBodyRadius, dpr, part);
-                    image.setDevicePixelRatio(1);
-                    restingShadow_.push_back({part.topLeft(), std::move(image)});
-                }
+                restingShadow_ =
+                    restingShadowAround(size(), QRectF(face_->geometry()), face::kBodyRadius, faceRadius(), dpr);
             }
             painter.setWorldTransform(painter.worldTransform() * toDevice.inverted());
             for (const ShadowPiece& piece : restingShadow_) painter.drawImage(QPointF(piece.at), piece.image);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/window/WindowShadow.h"
+
 #include <QElapsedTimer>
-#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -72,11 +73,10 @@ private:
     qint64 deadline_ = 0;
     int refreshes_ = 0;
     std::function<void()> closeAction_;
-    // The shadow under the face at rest around it, in device pixels.
-    struct ShadowPiece {
-        QPoint at;
-        QImage image;
-    };
+    // The face's corner radius at its present size.
+    double faceRadius() const;
+
+    // The shadow under the face at rest, around it (WindowShadow.h).
     std::vector<ShadowPiece> restingShadow_;
     QSize restingShadowPixels_;
 };

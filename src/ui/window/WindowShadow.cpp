@@ -46,21 +46,20 @@ QImage restingShadow(QSize window, const QRectF& body, double radius, double dev
     const double halfWidth = body.width() / 2 - r;
     const double halfHeight = body.height() / 2 - r;
     const double perLayer = kOpacity / 255.0;
-    // The opacity of a pixel every layer covers whole, and the distances
-    // (in points, from the outline) inside and beyond which a pixel is
-    // covered by every layer, or by none.
-    const double halfPixel = 0.5 / dpr;
-    const double full = 1 - std::pow(1 - perLayer, kLayers);
+    // What a pixel keeps of what lies under it after n whole layers.
+    std::array<double, kLayers + 1> throughWhole{};
+    for (int n = 0; n <= kLayers; ++n) throughWhole[static_cast<std::size_t>(n)] = std::pow(1 - perLayer, n);
     const auto toPixel = [](double opacity) {
         const auto a = static_cast<std::uint32_t>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
         return a << 24; // black, premultiplied
     };
-    const std::uint32_t fullPixel = toPixel(full);
+    // A pixel every layer covers whole, and the distances (in points, from
+    // the outline) inside and beyond which a pixel is covered by every
+    // layer, or by none.
+    const std::uint32_t fullPixel = toPixel(1 - throughWhole[kLayers]);
+    const double halfPixel = 0.5 / dpr;
     const double allInside = kSpread - halfPixel;
     const double noneBeyond = kLayers * kSpread + halfPixel;
-    // What a pixel keeps of what lies under it after n whole layers.
-    std::array<double, kLayers + 1> throughWhole{};
-    for (int n = 0; n <= kLayers; ++n) throughWhole[static_cast<std::size_t>(n)] = std::pow(1 - perLayer, n);
     // The pixel for a signed distance from the dropped outline (negative
     // inside): layer i covers it by (i × spread − distance) pixels plus a
     // half, clamped to [0, 1], so whole from `firstWhole` on, partly within
@@ -110,6 +109,29 @@ QImage restingShadow(QSize window, const QRectF& body, double radius, double dev
         }
     }
     return image;
+}
+
+std::vector<ShadowPiece> restingShadowAround(QSize window, const QRectF& body, double radius, double faceRadius,
+                                             double devicePixelRatio) {
+    const double dpr = devicePixelRatio;
+    const QSize pixels = (QSizeF(window) * dpr).toSize();
+    // In device pixels, with two of margin for the face's antialiased edge.
+    const QRectF device(body.topLeft() * dpr, body.size() * dpr);
+    const int corner = static_cast<int>(std::ceil(faceRadius * dpr)) + 2;
+    const int top = static_cast<int>(std::ceil(device.top())) + corner;
+    const int bottom = static_cast<int>(std::floor(device.bottom())) - corner;
+    const int left = static_cast<int>(std::ceil(device.left())) + 2;
+    const int right = static_cast<int>(std::floor(device.right())) - 2;
+    std::vector<ShadowPiece> pieces;
+    for (const QRect& part :
+         {QRect(0, 0, pixels.width(), top), QRect(0, bottom, pixels.width(), pixels.height() - bottom),
+          QRect(0, top, left, bottom - top), QRect(right, top, pixels.width() - right, bottom - top)}) {
+        if (part.isEmpty()) continue;
+        QImage image = restingShadow(window, body, radius, dpr, part);
+        image.setDevicePixelRatio(1);
+        pieces.push_back({part.topLeft(), std::move(image)});
+    }
+    return pieces;
 }
 
 } // namespace vexor

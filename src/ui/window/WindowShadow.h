@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+
+#include <vector>
 
 class QPainter;
 
@@ -29,5 +32,18 @@ void paintShadowLayers(QPainter& painter, const QRectF& body, double radius);
 // and laid with a plain copy. It matches paintShadowLayers to within one
 // step of opacity wherever the two are compared (WindowShadowTest).
 QImage restingShadow(QSize window, const QRectF& body, double radius, double devicePixelRatio, QRect part = {});
+
+// A piece of that image, placed in device pixels (its own ratio is 1).
+struct ShadowPiece {
+    QPoint at;
+    QImage image;
+};
+
+// The resting shadow only where it can show beside an opaque face of
+// outline `body` with corners of `faceRadius`: the bands above and below
+// it, which take in its rounded corners, and the strips left and right of
+// it. The rest lies under the face.
+std::vector<ShadowPiece> restingShadowAround(QSize window, const QRectF& body, double radius, double faceRadius,
+                                             double devicePixelRatio);
 
 } // namespace vexor
